@@ -1,0 +1,63 @@
+// The framework's task, as far as the library reaches into it. The framework owns every task.
+#pragma once
+
+#include "qokrxfu/types.h"
+
+namespace nQOFRAX100 {
+
+class iTask {
+public:
+    /// Ends what the task is waiting for. Any thread may call it, without the task's lock.
+    virtual void abort(nQORUSK100::tStatus2& status) = 0;
+
+protected:
+    ~iTask() = default;
+};
+
+} // namespace nQOFRAX100
+
+namespace nQOVOTA100 {
+
+using nQOFRAX100::iTask;
+
+/// Remembers which channels the last channel string selected.
+class tChannelListCache {
+public:
+    /// The cache's own list of the channels that the string selects; valid under any status.
+    KYREX_API const tNameList& getChannelList(const tWideString& channels, tStatus2& status);
+
+    /// The cache's own list, emptied, for a creating operation to fill.
+    KYREX_API tNameList& getChannelListForInitialization();
+    /// Tells the cache which string that list stands for.
+    KYREX_API void initializeChannelString(const tWideString& channels, tStatus2& status);
+
+private:
+    tWideString _channelString;
+    tNameList _channels;
+};
+
+class iWaitForNextSampleClock {
+public:
+    virtual void wait(double timeout, uint32_t& isLate, tStatus2& status) = 0;
+
+protected:
+    ~iWaitForNextSampleClock() = default;
+};
+
+/// The members are guarded by the task's lock.
+class tTask : public iTask {
+public:
+    KYREX_API void initializeWaitForNextSampleClockExperttInterface(tStatus2& status);
+
+    tWideString name;
+    tChannelListCache channelListCache;
+    /// What the last property access selected.
+    tWideString activeChannelString;
+    /// Null until it is initialised.
+    iWaitForNextSampleClock* waitForNextSampleClock = nullptr;
+
+protected:
+    ~tTask() = default;
+};
+
+} // namespace nQOVOTA100

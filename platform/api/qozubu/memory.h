@@ -1,0 +1,17 @@
+// The platform library's heap, from which everything that crosses into the framework is allocated.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "moduleLinkage.h"
+
+extern "C" {
+
+/// Gives null when memory is short.
+KYREX_API void* _memNewUsingCRT(size_t size, uint32_t flags, int32_t* status) noexcept;
+KYREX_API void _memDelete(void* block) noexcept;
+
+/// Ends the process.
+[[noreturn]] KYREX_API void zjHalt(const char* reason) noexcept;
+}

@@ -1,0 +1,18 @@
+#include "standin/qokrxfu/record.h"
+
+namespace nStandIn::nDetail {
+
+std::shared_ptr<const tScript> enter(tCallKind kind, const char* name, std::vector<tValue> inputs,
+                                     bool lacksResultPointer, tStatus2& status)
+{
+    auto script = recordEntry({kind, name, std::move(inputs), status.getCode()});
+    if (lacksResultPointer) {
+        setFrameworkStatus(status, kStandInNullPointer, name);
+        return nullptr;
+    }
+    if (script)
+        setFrameworkStatus(status, script->code, name);
+    return script;
+}
+
+} // namespace nStandIn::nDetail
