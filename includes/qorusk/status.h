@@ -81,7 +81,7 @@ void mergeStatusRecordIntoStatus2(const tStatusRecord& record, tStatus2& status)
 /// A record that starts as a copy of a status and is merged back into it at the end of its scope. As a temporary it
 /// lets code that holds a `tStatus2` call any routine that reports in a record:
 ///
-///     copyVectorU8ToHostArray(bytes, array, tScopedRecord(status));
+///     copyStringToLStr(text, target, tScopedRecord(status));
 class tScopedRecord {
 public:
     explicit tScopedRecord(tStatus2& status) : _status(status)

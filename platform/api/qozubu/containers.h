@@ -100,8 +100,10 @@ public:
         return attempt([&] { _items.reserve(count); });
     }
 
+    /// Like an assignment, this forgets an earlier failure: the caller is about to fill the container.
     bool resize(size_t count) noexcept
     {
+        _failed = false;
         return attempt([&] { _items.resize(count); });
     }
     bool push_back(value_type item) noexcept

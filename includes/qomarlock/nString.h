@@ -1,0 +1,25 @@
+// Conversions between narrow and wide text. Each reads its input up to the first NUL, does nothing when the record
+// holds an error, and leaves its output as it was when it fails.
+#pragma once
+
+#include "qorusk/status.h"
+#include "qowexutils/language.h"
+
+namespace nQOVNAI100 {
+
+/// `storage` is the origin of the status when there is no memory for the output.
+void decodeText(std::string_view text, uint32_t codePage, tWideString& wide, tOrigin storage, tStatusRecord& record);
+void encodeText(std::u16string_view wide, uint32_t codePage, tString& text, tOrigin storage, tStatusRecord& record);
+
+/// From the system's ANSI code page.
+void convertMultiByteToWideString(std::string_view text, tWideString& wide, tStatusRecord& record);
+void convertWideToMultiByteString(std::u16string_view wide, tString& text, tLanguage language, tStatusRecord& record);
+
+void convertUTF8ToWideString(std::string_view text, tWideString& wide, tStatusRecord& record);
+void convertWideToUTF8String(std::u16string_view wide, tString& text, tStatusRecord& record);
+
+// The system's ANSI code page, for callers that hold a status.
+void convertMultiByteToWstring(std::string_view text, tWideString& wide, tStatus2& status);
+void convertWstringToMultiByte(std::u16string_view wide, tString& text, tStatus2& status);
+
+} // namespace nQOVNAI100
