@@ -59,7 +59,7 @@ public:
     void unlock();
 
 private:
-    alignas(8) std::byte _native[40];
+    alignas(8) std::byte _native[48];
 };
 
 } // namespace nQOVNAI100::nOS

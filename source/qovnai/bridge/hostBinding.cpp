@@ -1,0 +1,146 @@
+#include "qovnai/bridge/hostBinding.h"
+
+#include <cstdio>
+
+#include "qovnai/bridge.h"
+
+namespace nQOVNAI100 {
+
+namespace {
+
+using tSlot = tResolverRecord::tSlot;
+
+constexpr uint32_t kNoThreadLocalSlot = UINT32_MAX;
+
+constinit std::atomic<nOS::tModule> storedModule = nullptr;
+constinit std::atomic<uint32_t> threadLocalSlot = kNoThreadLocalSlot;
+
+/// A slot's fields at one moment.
+struct tSlotView {
+    uint32_t sequence;
+    uint32_t key;
+    nOS::tModule module;
+    void* address;
+    /// False when a thread was filling the slot; the fields may then belong to different modules.
+    bool isFinished;
+};
+
+// A reader that sees any field of a new filling sees the sequence change too, because the fields are stored with
+// release and loaded with acquire order. On x86 these are plain moves.
+inline tSlotView read(const tSlot& slot)
+{
+    tSlotView view{slot.sequence.load(std::memory_order_acquire), slot.key.load(std::memory_order_acquire),
+                   slot.module.load(std::memory_order_acquire), slot.address.load(std::memory_order_acquire), false};
+    view.isFinished = view.sequence % 2 == 0 && view.sequence == slot.sequence.load(std::memory_order_relaxed);
+    return view;
+}
+
+/// Does nothing when another thread has changed the slot since `sequence` was read.
+void fill(tSlot& slot, uint32_t sequence, nOS::tModule module, uint32_t key, void* address)
+{
+    if (!slot.sequence.compare_exchange_strong(sequence, sequence + 1, std::memory_order_acquire))
+        return;
+    slot.key.store(key, std::memory_order_release);
+    slot.module.store(module, std::memory_order_release);
+    slot.address.store(address, std::memory_order_release);
+    slot.sequence.store(sequence + 2, std::memory_order_release);
+}
+
+/// Puts the address into the first slot that may be taken; false when there is none. A thread that meets another one
+/// at work does not wait: it has the address for this call, and its next call tries again.
+template <class tCondition>
+bool remember(tResolverRecord& record, nOS::tModule module, uint32_t key, void* address, tCondition mayBeTaken)
+{
+    for (tSlot& slot : record.slots) {
+        const tSlotView view = read(slot);
+        if (!view.isFinished)
+            return true;
+        if (!view.module || view.module == module || view.key == key || mayBeTaken(view.module)) {
+            fill(slot, view.sequence, module, key, address);
+            return true;
+        }
+    }
+    return false;
+}
+
+[[noreturn]] void exitForFunction(const char* before, const char* name, const char* after)
+{
+    char text[256];
+    std::snprintf(text, sizeof(text), "%s\"%s\"%s", before, name, after);
+    nOS::exitWithFatalError(text);
+}
+
+[[gnu::cold, gnu::noinline]] void* resolveByName(tResolverRecord& record, nOS::tModule module, uint32_t key)
+{
+    void* address = nOS::findSymbol(module, record.name);
+
+    // Asking the system about every module is the last resort.
+    if (!remember(record, module, key, address, [](nOS::tModule) { return false; }) &&
+        !remember(record, module, key, address, [](nOS::tModule holder) { return !nOS::isModuleLoaded(holder); }))
+        exitForFunction("varnelov.lib was unable to locate a suitable location to resolve ", record.name,
+                        ". This may happen when too many instances of Varnelo have been loaded into the same process.");
+    if (!address)
+        exitForFunction("varnelov.lib could not locate ", record.name, ".");
+    return address;
+}
+
+[[gnu::noinline]] nOS::tModule searchLoadedModules()
+{
+    const nOS::tModule program = nOS::getMainModule();
+    if (nOS::findSymbol(program, "gVNRTVersion") || nOS::findSymbol(program, "AZNewHandle"))
+        return program;
+    if (const nOS::tModule runtime = nOS::findLoadedModule("vnrt"))
+        return runtime;
+    return nOS::findLoadedModule("vnffrt");
+}
+
+[[gnu::always_inline]] inline nOS::tModule findCurrentModule()
+{
+    if (const uint32_t slot = threadLocalSlot.load(std::memory_order_acquire); slot != kNoThreadLocalSlot) {
+        if (const nOS::tModule module = nOS::getThreadLocalValue(slot))
+            return module;
+    }
+    if (const nOS::tModule module = storedModule.load(std::memory_order_acquire)) [[likely]]
+        return module;
+    return searchLoadedModules();
+}
+
+} // namespace
+
+nOS::tModule getHostRuntimeModule()
+{
+    return findCurrentModule();
+}
+
+void* HostStubResolver(tResolverRecord& record)
+{
+    const nOS::tModule module = findCurrentModule();
+    if (!module) [[unlikely]]
+        nOS::exitWithFatalError("varnelov.lib was not called from a Varnelo process.");
+
+    const uint32_t key = nOS::getModuleKey(module);
+    for (const tSlot& slot : record.slots) {
+        const tSlotView view = read(slot);
+        if (view.module == module && view.key == key && view.address && view.isFinished) [[likely]]
+            return view.address;
+    }
+    return resolveByName(record, module, key);
+}
+
+} // namespace nQOVNAI100
+
+void SetVNRTModule(void* module) noexcept
+{
+    nQOVNAI100::storedModule.store(module, std::memory_order_release);
+    SetVNRTModuleHook();
+}
+
+void SetVNRTTLSIndex(uint32_t slot) noexcept
+{
+    nQOVNAI100::threadLocalSlot.store(slot, std::memory_order_release);
+    SetVNRTTLSIndexHook();
+}
+
+void SetVNRTModuleHook() noexcept {}
+
+void SetVNRTTLSIndexHook() noexcept {}
