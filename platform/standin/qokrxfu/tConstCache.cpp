@@ -1,0 +1,19 @@
+#include "qokrxfu/tConstCache.h"
+
+#include "standin/qokrxfu/record.h"
+
+namespace nQOVOTA100 {
+
+const tNameList tConstCache::emptyListW;
+
+void tConstCache::verifyCacheCreation(tStatus2& status)
+{
+    nStandIn::recordService(__func__, status);
+}
+
+void hideLeaks(tStatus2& status)
+{
+    nStandIn::recordService(__func__, status);
+}
+
+} // namespace nQOVOTA100
