@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "qorusku/tStatus2.h"
+#include "qorusku/reportables.h"
+#include "qorusku/tGenericStatusDescription.h"
 
 struct nQORUSK100::tStatus2Description::tBody {
     struct tReportItem {
@@ -19,4 +20,8 @@ struct nQORUSK100::tStatus2Description::tBody {
     uint32_t line = 0;
     std::vector<int32_t> headers;
     std::vector<tReportItem> items;
+
+    // Only a generic description has these, one text per usage.
+    std::vector<nQOBRUN100::tUsageAndDataType> usages;
+    std::vector<std::u16string> usageTexts;
 };
