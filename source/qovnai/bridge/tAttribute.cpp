@@ -1,0 +1,225 @@
+// Values are copied aside first and moved into place afterwards. Moving cannot fail, so a lack of memory leaves no
+// damaged value in an attribute and cannot stop a rollback.
+#include "qotov/tAttribute.h"
+
+namespace nQOVNAI100 {
+
+namespace {
+
+constexpr char kSource[] = "tAttribute";
+
+template <class T, class S>
+bool holds(const tAttribute<T, S>& attribute, const T& value, tAttributeState state)
+{
+    return attribute.state == state && valuesAgree(attribute.desiredValue, value);
+}
+
+/// The fields that a set changes.
+template <class T, class S>
+struct tSetting {
+    tAttributeState state;
+    uint32_t verified;
+    T desiredValue;
+    T coercedValue;
+
+    /// False, with an error, when a copy failed or the status held one already.
+    bool isComplete(tStatus2& status) const
+    {
+        checkValueAllocation<tAttribute<T, S>>(desiredValue, status);
+        checkValueAllocation<tAttribute<T, S>>(coercedValue, status);
+        return status.isNotFatal();
+    }
+
+    void moveInto(tAttribute<T, S>& attribute)
+    {
+        attribute.state = state;
+        attribute.verified = verified;
+        attribute.desiredValue = std::move(desiredValue);
+        attribute.coercedValue = std::move(coercedValue);
+    }
+};
+
+/// The result of a change once the committal strategy, if there is one, has had its say.
+uint32_t commit(tAttributeBase& attribute, uint32_t changed, tStatus2& status)
+{
+    return attribute.committalStrategy && status.isNotFatal() ? attribute._invokeCommittalStrategy(status) : changed;
+}
+
+template <class T, class S, class tChange>
+uint32_t changeObserved(tAttributeObservable<T, S>& attribute, tStatus2& status, tChange change)
+{
+    using tPlain = tAttribute<T, S>;
+
+    if (status.isFatal())
+        return 0;
+    iAttributeObserver* const observer = attribute.observer;
+    if (!observer)
+        return commit(attribute, change(), status);
+
+    tPlain snapshot = attribute;
+    for (const T* value : {&snapshot.defaultValue, &snapshot.desiredValue, &snapshot.coercedValue})
+        checkValueAllocation<tPlain>(*value, status);
+
+    const uint32_t changed = change();
+    if (status.isFatal())
+        return changed;
+
+    observer->notifyChange(snapshot, attribute, status);
+    if (status.isFatal()) {
+        static_cast<tPlain&>(attribute) = std::move(snapshot);
+        attribute.observer = observer;
+        return 0;
+    }
+    return commit(attribute, changed, status);
+}
+
+} // namespace
+
+void checkWstringAllocation(const tWideString& value, tStatus2& status)
+{
+    checkAllocation(value, {kSource, 445}, status);
+}
+
+void checkChannelNameAllocation(const tWideString& value, tStatus2& status)
+{
+    checkAllocation(value, {kSource, 454}, status);
+}
+
+void checkScaleNameAllocation(const tWideString& value, tStatus2& status)
+{
+    checkAllocation(value, {kSource, 463}, status);
+}
+
+void checkI32VectorAllocation(const tVector<int32_t>& value, tStatus2& status)
+{
+    checkAllocation(value, {kSource, 471}, status);
+}
+
+void checkF64VectorAllocation(const tVector<double>& value, tStatus2& status)
+{
+    checkAllocation(value, {kSource, 503}, status);
+}
+
+void checkStringVectorAllocation(const tVector<tWideString>& value, tStatus2& status)
+{
+    for (const tWideString& text : value)
+        checkAllocation(text, {kSource, 513}, status);
+    if (value.storageFailed())
+        setStatus(status, kErrorOutOfMemory, {kSource, 515});
+}
+
+template <class T, class S>
+uint32_t setValue(tAttribute<T, S>& attribute, const std::type_identity_t<T>& value, tAttributeState state,
+                  tStatus2& status)
+{
+    if (status.isFatal())
+        return 0;
+    if (attribute.owner->refusesChange(status) && !attribute.committalStrategy) {
+        attribute.setStatusAndDescription(kErrorAttributeChangeRefused, status);
+        return 0;
+    }
+    if (holds(attribute, value, state))
+        return 0;
+
+    tSetting<T, S> setting{state, 0, value, value};
+    if (attribute.coercionStrategy && setting.isComplete(status))
+        attribute.coercionStrategy->coerce(setting.coercedValue, attribute.id, attribute.coercionContext, status);
+    if (!setting.isComplete(status))
+        return 0;
+    setting.moveInto(attribute);
+    return 1;
+}
+
+template <class T, class S>
+uint32_t setAndCommit(tAttribute<T, S>& attribute, const std::type_identity_t<T>& value, tAttributeState state,
+                      tStatus2& status)
+{
+    if (!attribute.committalStrategy)
+        return setValue(attribute, value, state, status);
+    if (status.isFatal())
+        return 0;
+
+    tSetting<T, S> saved{attribute.state, attribute.verified, attribute.desiredValue, attribute.coercedValue};
+    if (!saved.isComplete(status))
+        return 0;
+
+    setValue(attribute, value, state, status);
+    const uint32_t changed = attribute._invokeCommittalStrategy(status);
+    if (status.isNotFatal())
+        return changed;
+    saved.moveInto(attribute);
+    return 0;
+}
+
+template <class T, class S>
+uint32_t reset(tAttribute<T, S>& attribute, tStatus2& status)
+{
+    if (status.isFatal())
+        return 0;
+
+    // It counts as reset, and as changed, even when the default cannot be copied.
+    attribute.state = tAttributeState::reset;
+    attribute.verified = 0;
+    tSetting<T, S> setting{attribute.state, attribute.verified, attribute.defaultValue, attribute.defaultValue};
+    if (setting.isComplete(status))
+        setting.moveInto(attribute);
+    return 1;
+}
+
+template <class T, class S>
+uint32_t setAttribute(tAttribute<T, S>& attribute, const std::type_identity_t<T>& value, tAttributeState state,
+                      tStatus2& status)
+{
+    if (!attribute.committalStrategy && holds(attribute, value, state))
+        return 0;
+    return setAndCommit(attribute, value, state, status);
+}
+
+template <class T, class S>
+uint32_t resetAttribute(tAttribute<T, S>& attribute, tStatus2& status)
+{
+    return commit(attribute, reset(attribute, status), status);
+}
+
+template <class T, class S>
+uint32_t setAttribute(tAttributeObservable<T, S>& attribute, const std::type_identity_t<T>& value, tStatus2& status)
+{
+    return changeObserved(attribute, status,
+                          [&] { return setValue(attribute, value, tAttributeState::setByUser, status); });
+}
+
+template <class T, class S>
+uint32_t resetAttribute(tAttributeObservable<T, S>& attribute, tStatus2& status)
+{
+    return changeObserved(attribute, status, [&] { return reset(attribute, status); });
+}
+
+#define INSTANTIATE_PLAIN(tClass)                                                                                      \
+    template uint32_t setValue(tClass&, const tValueOf<tClass>&, tAttributeState, tStatus2&);                          \
+    template uint32_t setAndCommit(tClass&, const tValueOf<tClass>&, tAttributeState, tStatus2&);                      \
+    template uint32_t setAttribute(tClass&, const tValueOf<tClass>&, tAttributeState, tStatus2&);                      \
+    template uint32_t reset(tClass&, tStatus2&);                                                                       \
+    template uint32_t resetAttribute(tClass&, tStatus2&)
+
+#define INSTANTIATE_OBSERVABLE(tClass)                                                                                 \
+    template uint32_t setAttribute(tClass&, const tValueOf<tClass>&, tStatus2&);                                       \
+    template uint32_t resetAttribute(tClass&, tStatus2&)
+
+INSTANTIATE_PLAIN(tI32Attribute);
+INSTANTIATE_PLAIN(tU32Attribute);
+INSTANTIATE_PLAIN(tI64Attribute);
+INSTANTIATE_PLAIN(tU64Attribute);
+INSTANTIATE_PLAIN(tF64Attribute);
+INSTANTIATE_PLAIN(tTimeAttribute);
+INSTANTIATE_PLAIN(tWstringAttribute);
+INSTANTIATE_PLAIN(tWstringChanAttribute);
+INSTANTIATE_PLAIN(tWstringScaleAttribute);
+INSTANTIATE_PLAIN(tI32VtrAttribute);
+INSTANTIATE_PLAIN(tF64VtrAttribute);
+INSTANTIATE_PLAIN(tWstringVtrAttribute);
+INSTANTIATE_OBSERVABLE(tI32ObservableAttribute);
+INSTANTIATE_OBSERVABLE(tF64ObservableAttribute);
+INSTANTIATE_OBSERVABLE(tWstringObservableAttribute);
+INSTANTIATE_OBSERVABLE(tWstringObservableChanAttribute);
+
+} // namespace nQOVNAI100
