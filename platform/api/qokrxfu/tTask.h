@@ -34,6 +34,7 @@ public:
 private:
     tWideString _channelString;
     tNameList _channels;
+    bool _isCurrent = false;
 };
 
 class iWaitForNextSampleClock {

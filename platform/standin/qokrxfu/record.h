@@ -6,10 +6,11 @@
 //             ... the effect, if the library depends on one ...
 //     }
 //
-// The arguments come as the function received them, the status last. A modifiable reference or a pointer to
-// something that a script can fill is a result; everything else is an input, and only inputs are recorded. So pass an
-// input that is a modifiable string or list through `std::as_const`. Numbers are told apart by the function's own
-// signature: wrap a result that is a reference to a number in `&`.
+// The arguments come as the function received them, the status last, and only the inputs are recorded. A result is a
+// pointer to, or a modifiable object of, a type that a script can fill. So pass a number that is a result by its
+// address, and a modifiable string or list that is an input through `std::as_const`.
+//
+// A function that has no effect needs no body at all: see `record_operations` in CMakeLists.txt.
 #pragma once
 
 #include <tuple>
@@ -106,6 +107,16 @@ bool record(tCallKind kind, const char* name, tArguments&... arguments)
 }
 
 } // namespace nDetail
+
+/// A modifiable reference as the recording functions want it: a number by its address, anything else as it is.
+template <class T>
+decltype(auto) asResult(T& reference)
+{
+    if constexpr (tScalar<T>)
+        return &reference;
+    else
+        return (reference);
+}
 
 /// True when the function is to do its work: it was given no error, none is scripted and no result pointer is null.
 template <class... tArguments>

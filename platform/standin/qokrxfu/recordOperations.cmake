@@ -1,0 +1,35 @@
+cmake_minimum_required(VERSION 3.25)
+
+# Writes the stand-in's bodies for the functions that a header of the driver API declares. Run as a script by
+# `record_operations`, which explains HEADER, BODY, BODY_HEADER and EXCEPT.
+
+file(READ ${API_DIR}/${HEADER} text)
+string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+string(REGEX MATCHALL "\nnamespace [A-Za-z0-9_:]+|\nKYREX_API void[ \n]+[A-Za-z0-9_]+\\([^;]*\\)" pieces "${text}")
+string(REPLACE "," ";" EXCEPT "${EXCEPT}")
+
+set(code "// Generated from ${HEADER}.\n#include \"${HEADER}\"\n#include \"${BODY_HEADER}\"\n")
+foreach(piece IN LISTS pieces)
+    string(REGEX REPLACE "[ \n]+" " " piece "${piece}")
+    if(piece MATCHES "^ namespace (.*)")
+        set(namespace ${CMAKE_MATCH_1})
+    elseif(piece MATCHES "^ KYREX_API void ([A-Za-z0-9_]+)\\((.*)\\)$")
+        set(name ${CMAKE_MATCH_1})
+        set(parameters "${CMAKE_MATCH_2}")
+        if(name IN_LIST EXCEPT)
+            continue()
+        endif()
+        set(arguments "")
+        string(REPLACE "," ";" parameterList "${parameters}")
+        foreach(parameter IN LISTS parameterList)
+            string(REGEX MATCH "[A-Za-z0-9_]+$" argument "${parameter}")
+            if(parameter MATCHES "^ ?(const )?[A-Za-z0-9_:]+& " AND NOT CMAKE_MATCH_1)
+                set(argument "nStandIn::asResult(${argument})")
+            endif()
+            string(APPEND arguments ", ${argument}")
+        endforeach()
+        string(APPEND code "\nnamespace ${namespace} {\nvoid ${name}(${parameters})\n"
+                           "{\n    nStandIn::${BODY}(__func__${arguments});\n}\n}\n")
+    endif()
+endforeach()
+file(WRITE ${OUTPUT} "${code}")

@@ -1,0 +1,11 @@
+#include "qovnai/bridge/tCall.h"
+
+namespace nQOVNAI100 {
+
+void tCall::report(tTextTarget target) const
+{
+    if (status.isFatal() || (status.getCode() != 0 && status.getCode() == _reportedWarning))
+        reportStatusToHost(status, _task, _objectName, target);
+}
+
+} // namespace nQOVNAI100

@@ -1,0 +1,55 @@
+#include "support/tHostTest.h"
+
+#include "qovnai/bridge.h"
+#include "standin/qokrxfu/memory.h"
+
+namespace nTest {
+
+namespace {
+
+template <class tFilter>
+std::vector<std::string> textsOf(tFilter isWanted)
+{
+    std::vector<std::string> texts;
+    for (const tJournalEntry& entry : journal())
+        if (isWanted(entry))
+            texts.push_back(entry.text());
+    return texts;
+}
+
+} // namespace
+
+tHostTest::tHostTest() : _platformBlocksBefore(livePlatformBlocks())
+{
+    SetVNRTModule(nHost::runtimeModule());
+    clearJournal();
+}
+
+tHostTest::~tHostTest()
+{
+    EXPECT_THAT(resetStandIns(), IsEmpty());
+    if (!_mayKeepMemory) {
+        EXPECT_LE(livePlatformBlocks(), _platformBlocksBefore) << "platform memory leaked";
+    }
+}
+
+std::vector<std::string> callsOf(std::string_view name)
+{
+    return textsOf([&](const tJournalEntry& entry) { return entry.name == name; });
+}
+
+std::vector<std::string> operations()
+{
+    return textsOf([](const tJournalEntry& entry) { return entry.kind == tCallKind::operation; });
+}
+
+std::vector<std::string> orderOf(const std::vector<std::string>& names)
+{
+    std::vector<std::string> order;
+    for (const tJournalEntry& entry : journal())
+        if (std::ranges::count(names, entry.name) > 0)
+            order.push_back(entry.name);
+    return order;
+}
+
+} // namespace nTest
