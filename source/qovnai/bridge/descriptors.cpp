@@ -29,7 +29,7 @@ void tText::logParameter(tCall& call) const
 
 void tText::convert(tCall& call)
 {
-    convertLStrToWideString(text, wide, call.status, line.number ? call.origin(line.number) : kWideStringStorage);
+    convertLStrToWideString(text, wide, call.status, storageOrigin(call));
     if (treatment)
         treatment(wide, call.status);
 }
@@ -72,7 +72,7 @@ void errorReport::logResult(tCall& call) const
 {
     tOwnedLStr report;
     call.report(report);
-    call.log.text("extendedErrorInfoForQuillon", tTextIn(report).view());
+    call.log.text(kName, tTextIn(report).view());
 }
 
 } // namespace nQOVNAI100

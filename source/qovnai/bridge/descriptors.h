@@ -109,6 +109,11 @@ struct tText : tDescriptor {
     void logParameter(tCall& call) const;
     void convert(tCall& call);
     const tWideString& argument() const { return wide; }
+
+    tOrigin storageOrigin(const tCall& call) const
+    {
+        return line.number ? call.origin(line.number) : kWideStringStorage;
+    }
 };
 
 inline tText text(const char* name, tTextIn text, tLine line = {})
@@ -344,6 +349,8 @@ inline tTaskName taskNameWithoutLock(const tTask* task)
 
 /// "extendedErrorInfoForQuillon": an error report made for the logger; empty when there is nothing to report.
 struct errorReport : tDescriptor {
+    static constexpr char kName[] = "extendedErrorInfoForQuillon";
+
     void logResult(tCall& call) const;
 };
 
