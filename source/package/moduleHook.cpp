@@ -2,6 +2,7 @@
 
 #include "qokrxfu/tConstCache.h"
 #include "qoteph/library.h"
+#include "qovnai/bridge/stringPacks.h"
 
 namespace nQOVNAI100 {
 
@@ -13,6 +14,7 @@ void startUp(tStatus2& status)
     tLibrary self;
     loadLibraryWithStatus(kComponent, self, tScopedRecord(status));
     tConstCache::verifyCacheCreation(status);
+    checkStringPackClassNames(status);
 }
 
 void tearDown(tStatus2& status)

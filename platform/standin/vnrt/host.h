@@ -34,8 +34,8 @@ HOST_API void unloadModule(void* module);
 /// The run-time module that received the last journaled call; it must still be loaded.
 HOST_API void* lastRuntimeCalled();
 
-/// Takes an export from `runtimeModule()`, as an older host would lack it. No other thread may be looking names up.
-HOST_API void hideSymbol(const char* name);
+/// Takes an export from a module, as an older host would lack it. No other thread may be looking names up.
+HOST_API void hideSymbol(const char* name, void* module = runtimeModule());
 
 // Memory. Blocks have exactly their size, begin dirty and move at every resize. One that is left at the end of a test
 // is a fault, and so is the disposal of anything but a live one.

@@ -82,6 +82,7 @@ tExportMark* findWritableMark(void* module, const char* name)
 #endif
 
 struct tHiddenExport {
+    void* module;
     std::string name;
     tExportMark* mark;
     tExportMark original;
@@ -138,13 +139,13 @@ void* lastRuntimeCalled()
     return address ? moduleOf(address) : nullptr;
 }
 
-void hideSymbol(const char* name)
+void hideSymbol(const char* name, void* module)
 {
     for (const tHiddenExport& hidden : hiddenExports)
-        if (hidden.name == name)
+        if (hidden.module == module && hidden.name == name)
             return;
-    if (tExportMark* mark = findWritableMark(runtimeModule(), name))
-        hiddenExports.push_back({name, mark, std::exchange(*mark, 0)});
+    if (tExportMark* mark = findWritableMark(module, name))
+        hiddenExports.push_back({module, name, mark, std::exchange(*mark, 0)});
     else
         reportFault(std::string("the host's export ") + name + " cannot be hidden");
 }

@@ -1,0 +1,90 @@
+// The resolver from within, where a test can have a new record and look at its slots.
+#include <barrier>
+#include <list>
+#include <thread>
+
+#include "module/tThreadLocalSlot.h"
+#include "qovnai/bridge.h"
+#include "qovnai/bridge/hostBinding.h"
+#include "support/tHostTest.h"
+
+namespace nTest {
+
+namespace {
+
+using namespace nQOVNAI100;
+
+constexpr char kFunction[] = "StrLen";
+
+using Resolver = tHostTest;
+
+TEST_F(Resolver, RacingThreadsEachGetTheAddressInTheirOwnRuntime)
+{
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 100;
+    const std::vector<void*> modules{nHost::loadModule("vnrt1"), nHost::loadModule("vnrt2"),
+                                     nHost::loadModule("vnrt3")};
+    std::list<tResolverRecord> records(kRounds);
+    for (tResolverRecord& record : records)
+        record.name = kFunction;
+
+    const tThreadLocalSlot slot;
+    SetVNRTTLSIndex(slot.index());
+    std::barrier start(kThreads);
+    std::atomic<int> wrongAddresses = 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, module = modules[i % modules.size()]] {
+            slot.set(module);
+            const void* expected = nOS::findSymbol(module, kFunction);
+            for (tResolverRecord& record : records) {
+                start.arrive_and_wait();
+                for (int call = 0; call < 4; ++call)
+                    wrongAddresses += HostStubResolver(record) != expected;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    SetVNRTTLSIndex(kNoSlot);
+
+    EXPECT_EQ(wrongAddresses, 0);
+    for (const tResolverRecord& record : records)
+        EXPECT_EQ(record.slots[modules.size()].module, nullptr) << "a run-time took two slots";
+}
+
+TEST_F(Resolver, AnUnfinishedSlotIsNeitherUsedNorWaitedFor)
+{
+    tResolverRecord record{kFunction};
+    void* const address = HostStubResolver(record);
+
+    int other = 0;
+    ++record.slots[0].sequence;
+    record.slots[0].address = &other;
+    EXPECT_EQ(HostStubResolver(record), address);
+
+    ++record.slots[0].sequence;
+    EXPECT_EQ(HostStubResolver(record), &other) << "a finished slot saves the look-up";
+}
+
+TEST_F(Resolver, ASlotIsAimedAnewWhenOnlyItsHandleOrItsKeyStillMatches)
+{
+    int stale = 0;
+    for (const bool handleWasReused : {true, false}) {
+        tResolverRecord record{kFunction};
+        void* const address = HostStubResolver(record);
+        record.slots[0].address = &stale;
+        if (handleWasReused)
+            ++record.slots[0].key;
+        else
+            record.slots[0].module = &stale;
+
+        EXPECT_EQ(HostStubResolver(record), address);
+        EXPECT_EQ(record.slots[0].address, address);
+        EXPECT_EQ(record.slots[1].module, nullptr);
+    }
+}
+
+} // namespace
+
+} // namespace nTest
