@@ -22,4 +22,10 @@ void convertWideToUTF8String(std::u16string_view wide, tString& text, tStatusRec
 void convertMultiByteToWstring(std::string_view text, tWideString& wide, tStatus2& status);
 void convertWstringToMultiByte(std::u16string_view wide, tString& text, tStatus2& status);
 
+/// Holds any unsigned 64-bit number and a terminator.
+inline constexpr size_t kDecimalTextSize = 21;
+
+/// Gives the place of the terminator.
+char* formatUnsignedDecimal(char (&buffer)[kDecimalTextSize], uint64_t value);
+
 } // namespace nQOVNAI100

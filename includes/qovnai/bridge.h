@@ -1,7 +1,14 @@
-// How the host introduces itself to the library.
+// How the host introduces itself to the library, and what the driver's other components ask of it.
 #pragma once
 
 #include "qovnai/types.h"
+
+namespace nQORUSK100 {
+class tStatus2;
+}
+namespace nQOSTIB100 {
+class iTextReceiver;
+}
 
 /// Names the host's run-time module. Without it, the library looks for the run-time among the loaded modules.
 QOVNAI_API void SetVNRTModule(void* module) noexcept;
@@ -13,3 +20,8 @@ QOVNAI_API void SetVNRTTLSIndex(uint32_t slot) noexcept;
 /// Called after each of the two; they do nothing.
 QOVNAI_API void SetVNRTModuleHook() noexcept;
 QOVNAI_API void SetVNRTTLSIndexHook() noexcept;
+
+/// Hands the receiver an auxiliary term in the host's language, whatever the language of error reports. Once the string
+/// pack is loaded the receiver is called, also when the lookup failed. Does nothing under an error or without a status.
+QOVNAI_API void getAuxiliaryTermStringFromStib(uint32_t term, nQOSTIB100::iTextReceiver* receiver,
+                                               nQORUSK100::tStatus2* status) noexcept;

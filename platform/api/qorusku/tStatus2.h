@@ -5,6 +5,10 @@
 
 #include "qokelu/tObject.h"
 
+namespace nQOKEL100 {
+struct tObjectReader;
+}
+
 namespace nQORUSK100 {
 
 class iVariantReportable;
@@ -99,6 +103,9 @@ public:
     KYREX_API void _assign(const tStatus2& other);
     /// Replaces the header and the report items; component, file and line stay.
     KYREX_API void setDescription(const tStatus2Description& description);
+
+    /// Becomes the status that was serialized; `status` tells how the reading went.
+    KYREX_API void readExternal(nQOKEL100::tObjectReader& reader, tStatus2& status);
 
 private:
     tStatus2Description* _description = nullptr;

@@ -1,6 +1,7 @@
 #include "qomarlock/nString.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "os/os.h"
 
@@ -91,6 +92,13 @@ void convertMultiByteToWstring(std::string_view text, tWideString& wide, tStatus
 void convertWstringToMultiByte(std::u16string_view wide, tString& text, tStatus2& status)
 {
     convertWideToMultiByteString(wide, text, tLanguage::system, tScopedRecord(status));
+}
+
+char* formatUnsignedDecimal(char (&buffer)[kDecimalTextSize], uint64_t value)
+{
+    char* end = std::to_chars(buffer, buffer + kDecimalTextSize - 1, value).ptr;
+    *end = '\0';
+    return end;
 }
 
 } // namespace nQOVNAI100
