@@ -13,7 +13,6 @@ extern "C" MODULE_EXPORT tHostHandle AZNewHandle(size_t size)
     return nStandIn::nHost::newHandle(size);
 }
 
-// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name
 #define EXPORTED(name) reinterpret_cast<decltype(&name)>(findSymbol(loadLibrary(), #name))
 
 namespace nTest {

@@ -8,7 +8,6 @@ using namespace nStandIn::nHost;
 
 // Declared from the platform's list, so that a definition with another signature does not compile.
 extern "C" {
-// NOLINTNEXTLINE(bugprone-macro-parentheses): the arguments form a declaration
 #define DECLARE_EXPORT(result, name, parameters) MODULE_EXPORT result name parameters;
 VNRT_MANAGER_FUNCTIONS(DECLARE_EXPORT)
 #undef DECLARE_EXPORT

@@ -23,7 +23,7 @@ void storeHandle(void* variable, tHostHandle handle)
 
 void disposeOfStrings(tTextArrayOut& array)
 {
-    for (size_t i = 0; i < array.current().view().size(); ++i)
+    for (size_t i = 0; array.exists() && i < array.current().view().size(); ++i)
         if (const LStrHandle element = std::exchange((*array.handle)->elements()[i].handle, nullptr))
             DSDisposeHandle(element);
     if (array.handle)

@@ -55,7 +55,6 @@ private:
     tResolverRecord _record;
 };
 
-// NOLINTNEXTLINE(bugprone-macro-parentheses): the arguments form a declaration
 #define QOVNAI_HOST_FUNCTION(result, name, parameters) inline constinit tHostFunction<result parameters> name{#name};
 VNRT_MANAGER_FUNCTIONS(QOVNAI_HOST_FUNCTION)
 #undef QOVNAI_HOST_FUNCTION
