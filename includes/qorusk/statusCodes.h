@@ -33,12 +33,17 @@ inline constexpr int32_t kErrorNameEndsWithSpace = -200554;
 inline constexpr int32_t kErrorNameBeginsWithUnderscore = -200555;
 inline constexpr int32_t kErrorAttributeChangeRefused = -200557;
 inline constexpr int32_t kErrorNullPointer = -200604;
+inline constexpr int32_t kErrorNamedChannelsDiffer = -200657;
+inline constexpr int32_t kErrorTaskChannelsDiffer = -200658;
+inline constexpr int32_t kErrorChannelsOfOneNameDiffer = -200659;
+inline constexpr int32_t kErrorTimingDiffers = -200708;
 inline constexpr int32_t kErrorConversionToMultiByteFailed = -200810;
 inline constexpr int32_t kErrorConversionToWideFailed = -200811;
 inline constexpr int32_t kErrorEventsNotSupported = -201000;
 inline constexpr int32_t kErrorNameTooLong = -201337;
 inline constexpr int32_t kErrorTaskRegistrationFailed = -224504;
 inline constexpr int32_t kErrorTaskUnregistrationFailed = -224505;
+inline constexpr int32_t kErrorDevicesDiffer = -224506;
 
 inline constexpr int32_t kWarningEndOfData = 88800;
 inline constexpr int32_t kWarningStopIncomplete = 200052;
