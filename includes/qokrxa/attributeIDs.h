@@ -1,0 +1,17 @@
+// The attributes that the library itself reads or sets, ordered by identifier.
+#pragma once
+
+#include "qokrxfu/types.h"
+
+namespace nQOKRXA100 {
+
+inline constexpr tAttributeID kReadTimeout = 0x1224;
+inline constexpr tAttributeID kSampleMode = 0x1300;
+inline constexpr tAttributeID kSamplesPerChannel = 0x1310;
+inline constexpr tAttributeID kSampleClockRate = 0x1344;
+inline constexpr tAttributeID kSampleTimingType = 0x1347;
+inline constexpr tAttributeID kWriteTimeout = 0x1461;
+/// Whether a waveform write takes the sample clock's rate from the waveforms.
+inline constexpr tAttributeID kUseWaveformTiming = 0x30FC;
+
+} // namespace nQOKRXA100
