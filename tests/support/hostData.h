@@ -26,6 +26,7 @@ public:
     }
 
     tBlock** handle() const { return reinterpret_cast<tBlock**>(_out.handle); }
+    tBlock** release() { return reinterpret_cast<tBlock**>(std::exchange(_out.handle, nullptr)); }
 
     operator tIn() const { return {reinterpret_cast<decltype(tIn::handle)>(_out.handle)}; }
     operator tOut() const { return _out; }
@@ -58,7 +59,6 @@ public:
     operator tErrorOut*() { return reinterpret_cast<tErrorOut*>(&_out); }
 
     std::string text() const { return std::string(_out.current().view()); }
-    LStrHandle release() { return std::exchange(_out.handle, nullptr); }
 };
 
 template <class T>

@@ -49,6 +49,14 @@ void script(const std::string& name, tScript script)
     scripts[name] = std::make_shared<tScript>(std::move(script));
 }
 
+void amendScript(const std::string& name, int32_t code)
+{
+    const std::lock_guard lock(mutex);
+    auto& script = scripts[name];
+    script = std::make_shared<tScript>(script ? *script : tScript{});
+    script->code = code;
+}
+
 void clearScripts()
 {
     const std::lock_guard lock(mutex);

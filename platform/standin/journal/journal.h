@@ -60,6 +60,8 @@ int32_t recordCall(tCallKind kind, const char* name, const tArguments&... argume
 }
 
 JOURNAL_API void script(const std::string& name, tScript script);
+/// Changes only the code of the script, making one if there is none.
+JOURNAL_API void amendScript(const std::string& name, int32_t code);
 JOURNAL_API void clearScripts();
 
 JOURNAL_API std::vector<tJournalEntry> journal();

@@ -37,7 +37,7 @@ struct alignas(128) tSlot {
     std::atomic<bool> live = false;
 };
 
-constexpr size_t kSlotCount = 256;
+constexpr size_t kSlotCount = 64;
 tSlot slots[kSlotCount];
 /// Guards the making and the removing of tasks.
 std::recursive_mutex tableMutex;
