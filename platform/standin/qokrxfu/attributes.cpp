@@ -73,7 +73,7 @@ public:
         for (tAttributeSet& holder : _all)
             if (std::ranges::equal(holder.name, name, {}, lower, lower))
                 return holder;
-        return _all.emplace_back(std::u16string(name));
+        return _all.emplace_back(tAttributeSet{std::u16string(name)});
     }
 
     void addToTask(std::u16string_view name)
@@ -175,10 +175,9 @@ template <class tObjects>
 void collect(tHolders& holders, const tNameList& names, const tSelection& unnamed, tAttributeID id, tObjects& objects,
              tStatus2& status)
 {
-    holders.select(names, unnamed, [&](tAttributeSet& holder) {
-        if (!objects.push_back(holder.get(id)))
-            setFrameworkStatus(status, kStandInOutOfMemory, __func__);
-    });
+    holders.select(names, unnamed, [&](tAttributeSet& holder) { objects.push_back(holder.get(id)); });
+    if (objects.allocationFailed())
+        setFrameworkStatus(status, kStandInOutOfMemory, __func__);
 }
 
 void nameHolderAt(tHolders& holders, const tNameList& names, uint32_t position, tWideString& text, tStatus2& status)
