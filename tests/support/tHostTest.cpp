@@ -33,6 +33,19 @@ tHostTest::~tHostTest()
     }
 }
 
+void expectInFreshProcess(const std::function<void()>& scenario)
+{
+    const auto runAndExit = [&] {
+        scenario();
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        for (int i = 0; i < result.total_part_count(); ++i)
+            std::cerr << result.GetTestPartResult(i);
+        std::_Exit(result.Failed());
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(runAndExit(), testing::ExitedWithCode(0), "");
+}
+
 std::vector<std::string> callsOf(std::string_view name)
 {
     return textsOf([&](const tJournalEntry& entry) { return entry.name == name; });

@@ -40,6 +40,9 @@ protected:
     tHostText errorInfo;
 };
 
+/// Runs the scenario's expectations in a new process: for what the library does only once in the life of one.
+void expectInFreshProcess(const std::function<void()>& scenario);
+
 /// The calls of that name so far, each as "name(arguments)".
 std::vector<std::string> callsOf(std::string_view name);
 /// The framework operations so far, in the same form.
