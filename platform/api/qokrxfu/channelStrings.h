@@ -7,6 +7,7 @@ namespace nQOVOTA100 {
 
 /// Removes the white space at both ends.
 KYREX_API void filterWhiteSpaceW(tWideString& text, tStatus2& status);
+KYREX_API void filterWhiteSpacemb(tString& text, tStatus2& status);
 
 // Join names.
 KYREX_API void cpListToStringW(const tNameList& names, tWideString& text, tStatus2& status);

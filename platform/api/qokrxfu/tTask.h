@@ -49,11 +49,14 @@ protected:
 class tTask : public iTask {
 public:
     KYREX_API void initializeWaitForNextSampleClockExperttInterface(tStatus2& status);
+    /// The object that implements an interface for this task, or null. The task owns it.
+    KYREX_API nQOKEL100::tObject* queryInterface(const nQOKEL100::tClass* interfaceClass, tStatus2& status);
 
     tWideString name;
     tChannelListCache channelListCache;
-    /// What the last property access selected.
+    /// Working storage: what the last call that selected channels left there.
     tWideString activeChannelString;
+    tNameList activeChannelList;
     /// Null until it is initialised.
     iWaitForNextSampleClock* waitForNextSampleClock = nullptr;
 

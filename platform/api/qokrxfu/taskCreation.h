@@ -2,6 +2,7 @@
 #pragma once
 
 #include "qokrxfu/enumerations.h"
+#include "qokrxfu/tURL.h"
 
 namespace nQOVOTA100 {
 
@@ -11,10 +12,6 @@ public:
     virtual ~iTaskRegistrar() = default;
     virtual void registerTask(const tWideString& name, tTask* task, tStatus2& status) = 0;
     virtual void unregisterTask(tStatus2& status) = 0;
-};
-
-struct tURL {
-    using tFileFormat = uint32_t;
 };
 
 // The registrar may be null. A location names a configuration store; the empty one is the default store.

@@ -100,6 +100,12 @@ void filterWhiteSpaceW(tWideString& text, tStatus2& status)
         text.assign(trimmed(text.view()));
 }
 
+void filterWhiteSpacemb(tString& text, tStatus2& status)
+{
+    if (recordService(__func__, std::as_const(text), status))
+        text.assign(trimmed(text.view()));
+}
+
 void cpListToStringW(const tNameList& names, tWideString& text, tStatus2& status)
 {
     join(__func__, names, text, status);

@@ -2,12 +2,12 @@
 
 namespace nStandIn::nDetail {
 
-std::shared_ptr<const tScript> enter(tCallKind kind, const char* name, std::vector<tValue> inputs,
-                                     bool lacksResultPointer, tStatus2& status)
+std::shared_ptr<const tScript> enter(tCallKind kind, const char* name, std::vector<tValue> inputs, int32_t fault,
+                                     tStatus2& status)
 {
     auto script = recordEntry({kind, name, std::move(inputs), status.getCode()});
-    if (lacksResultPointer) {
-        setFrameworkStatus(status, kStandInNullPointer, name);
+    if (fault != 0) {
+        setFrameworkStatus(status, fault, name);
         return nullptr;
     }
     if (script)

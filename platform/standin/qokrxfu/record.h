@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "qokrxfu/tTask.h"
+#include "qokrxfu/tURL.h"
 #include "standin/journal/journal.h"
 
 namespace nStandIn {
@@ -43,6 +44,11 @@ struct tValueTraits<T*> {
     static tValue toValue(const T* task) { return describeTask(task); }
 };
 
+template <>
+struct tValueTraits<tURL> {
+    static tValue toValue(const tURL& url) { return nStandIn::toValue(url.getText()); }
+};
+
 namespace nDetail {
 
 template <class T>
@@ -59,12 +65,17 @@ void addInput(std::vector<tValue>& inputs, T& argument)
         inputs.push_back(toValue(argument));
 }
 
+KYREX_API bool taskExists(const iTask* task);
+
+/// The error that an argument causes, or 0.
 template <class T>
-bool isMissingResult(T& argument)
+int32_t faultOf(T& argument)
 {
     if constexpr (kIsResultPointer<T>)
-        return argument == nullptr;
-    return false;
+        return argument ? 0 : kStandInNullPointer;
+    else if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, const iTask*>)
+        return taskExists(argument) ? 0 : kStandInNoSuchTask;
+    return 0;
 }
 
 /// Gives the argument the next scripted result if it takes one; false when there was no memory for it.
@@ -84,14 +95,14 @@ bool giveResult(T& argument, const tScript& script, size_t& next)
 }
 
 KYREX_API std::shared_ptr<const tScript> enter(tCallKind kind, const char* name, std::vector<tValue> inputs,
-                                               bool lacksResultPointer, tStatus2& status);
+                                               int32_t fault, tStatus2& status);
 
 template <class... tArguments>
 [[gnu::noinline]] void recordAndPlay(tCallKind kind, const char* name, tStatus2& status, tArguments&... arguments)
 {
     std::vector<tValue> inputs;
     (addInput(inputs, arguments), ...);
-    const auto script = enter(kind, name, std::move(inputs), (isMissingResult(arguments) || ...), status);
+    const auto script = enter(kind, name, std::move(inputs), std::min({faultOf(arguments)...}), status);
     size_t next = 0;
     if (script && !(giveResult(arguments, *script, next) && ...))
         setFrameworkStatus(status, kStandInOutOfMemory, name);
@@ -118,7 +129,8 @@ decltype(auto) asResult(T& reference)
         return (reference);
 }
 
-/// True when the function is to do its work: it was given no error, none is scripted and no result pointer is null.
+/// True when the function is to do its work: it was given no error, none is scripted, its task exists and no result
+/// pointer is null.
 template <class... tArguments>
 bool recordOperation(const char* name, tArguments&&... arguments)
 {

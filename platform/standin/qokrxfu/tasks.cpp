@@ -196,6 +196,11 @@ void auditTaskLocks()
     }
 }
 
+bool nDetail::taskExists(const iTask* task)
+{
+    return findTask(task) != nullptr;
+}
+
 std::string describeTask(const iTask* task)
 {
     tSlot* slot = refer(task);

@@ -41,6 +41,13 @@ void tSplitText::convert(tCall& call)
     checkAllocation(names, call.origin(line.number), call.status);
 }
 
+void tNarrowText::convert(tCall& call)
+{
+    convertLStrToString(text, narrow, tScopedRecord(call.status));
+    if (treatment)
+        treatment(narrow, call.status);
+}
+
 void getTaskNameForLog(const tTask* task, tString& name)
 {
     if (!task) {

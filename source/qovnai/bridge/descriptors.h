@@ -156,6 +156,25 @@ inline tSplitText split(tText text)
     return {std::move(text)};
 }
 
+struct tNarrowText : tDescriptor {
+    using tTreatment = void (*)(tString&, tStatus2&);
+
+    const char* name;
+    tTextIn text;
+    tTreatment treatment;
+    tString narrow{};
+
+    void logParameter(tCall& call) const { call.log.text(name, text.view()); }
+    void convert(tCall& call);
+    const tString& argument() const { return narrow; }
+};
+
+/// The framework receives the bytes as they are, after the treatment if there is one.
+inline tNarrowText narrowText(const char* name, tTextIn text, tNarrowText::tTreatment treatment = nullptr)
+{
+    return {{}, name, text, treatment};
+}
+
 // ---- Arrays in: the framework receives a vector.
 
 template <class T>

@@ -36,4 +36,15 @@ int32_t forwardToTask(tExportName name, tTask* task, tTextTarget errorOutput, tO
     return call.finish(parameters...);
 }
 
+/// For an operation that must not wait for a call that holds the task's lock.
+template <class tOperation, class... tParameters>
+int32_t forwardToTaskWithoutLock(tExportName name, tTask* task, tTextTarget errorOutput, tOperation&& operation,
+                                 tParameters&&... parameters)
+{
+    tCall call(name, task, errorOutput);
+    call.logParameters(taskNameWithoutLock(task), parameters...);
+    call.forward(operation, task, parameters...);
+    return call.finish(parameters...);
+}
+
 } // namespace nQOVNAI100

@@ -149,6 +149,14 @@ void tLogRecord::size(const char* name, int32_t size)
     value(sizeName, size);
 }
 
+void tLogRecord::enumArray(const char* name, tArrayIn<int32_t> array)
+{
+    if (array.exists()) {
+        elements(name, array.view(), tLogType::enumArray);
+        size(name, (*array.handle)->size);
+    }
+}
+
 void tLogRecord::array(const char* name, tTextArrayIn array)
 {
     logStrings(*this, name, array);

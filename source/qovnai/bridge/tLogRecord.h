@@ -137,6 +137,9 @@ public:
         }
     }
 
+    /// Here the size comes last.
+    void enumArray(const char* name, tArrayIn<int32_t> array);
+
     void array(const char* name, tTextArrayIn array);
     void array(const char* name, tArrayIn<tTextOut> array);
 

@@ -124,11 +124,9 @@ int32_t DAQWaitUntilDone(tTask* task, double timeout, tErrorOut errorInfo) noexc
 
 int32_t DAQIsTaskDone(tTask* task, int32_t incomingStatus, uint8_t* isDone, tErrorOut errorInfo) noexcept
 {
-    tCall call({"DAQIsTaskDone", kTaskSource}, task, errorInfo);
-    call.logParameters(taskNameWithoutLock(task), number("incomingStatus", incomingStatus));
-    tOptionalFlag done = optionalFlag("*isDoneValue", isDone);
-    call.forward(MAPIIsTaskDone, task, incomingStatus, done);
-    return call.finish(done, errorReport());
+    return forwardToTaskWithoutLock({"DAQIsTaskDone", kTaskSource}, task, errorInfo, MAPIIsTaskDone,
+                                    number("incomingStatus", incomingStatus), optionalFlag("*isDoneValue", isDone),
+                                    errorReport());
 }
 
 int32_t DAQWaitForNextSampleClock(tTask* task, double timeout, uint8_t* isLate, tErrorOut errorInfo) noexcept
