@@ -1,5 +1,4 @@
 // The resolver from within, where a test can have a new record and look at its slots.
-#include <barrier>
 #include <list>
 #include <thread>
 
@@ -30,7 +29,7 @@ TEST_F(Resolver, RacingThreadsEachGetTheAddressInTheirOwnRuntime)
 
     const tThreadLocalSlot slot;
     SetVNRTTLSIndex(slot.index());
-    std::barrier start(kThreads);
+    std::atomic<int> arrivals = 0; // Not `std::barrier`, which hangs with MinGW under Wine.
     std::atomic<int> wrongAddresses = 0;
     std::vector<std::thread> threads;
     for (int i = 0; i < kThreads; ++i) {
@@ -38,7 +37,9 @@ TEST_F(Resolver, RacingThreadsEachGetTheAddressInTheirOwnRuntime)
             slot.set(module);
             const void* expected = nOS::findSymbol(module, kFunction);
             for (tResolverRecord& record : records) {
-                start.arrive_and_wait();
+                const int everyone = (arrivals++ / kThreads + 1) * kThreads;
+                while (arrivals < everyone)
+                    std::this_thread::yield();
                 for (int call = 0; call < 4; ++call)
                     wrongAddresses += HostStubResolver(record) != expected;
             }
