@@ -11,6 +11,9 @@ inline constexpr tAttributeID kSamplesPerChannel = 0x1310;
 inline constexpr tAttributeID kSampleClockRate = 0x1344;
 inline constexpr tAttributeID kSampleTimingType = 0x1347;
 inline constexpr tAttributeID kWriteTimeout = 0x1461;
+inline constexpr tAttributeID kLoggingMode = 0x2EC5;
+inline constexpr tAttributeID kLoggingOperation = 0x2EC7;
+inline constexpr tAttributeID kLoggingStartNewFile = 0x2FEA;
 /// Whether a waveform write takes the sample clock's rate from the waveforms.
 inline constexpr tAttributeID kUseWaveformTiming = 0x30FC;
 

@@ -1,4 +1,3 @@
-#include <barrier>
 #include <thread>
 
 #include "channels/tChannelTest.h"
@@ -59,15 +58,13 @@ TEST_F(tChannelFrameTest, namesAreLeftWithoutATaskAndWrittenAfterAFailedCreate)
 TEST_F(tChannelFrameTest, threadsThatMeetANewRefnumShareOneTask)
 {
     constexpr int kThreads = 4;
-    std::barrier start(kThreads);
+    // The first creation lasts until the other threads have found no task either.
     script("MAPIAutoCreateTask", {.during = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }});
     {
         std::vector<std::jthread> threads;
         for (int i = 0; i < kThreads; ++i)
-            threads.emplace_back([&] {
-                start.arrive_and_wait();
-                EXPECT_EQ(DAQCreateDIChan(nullptr, refnum, tHostText("port0/line0"), {}, 0, {}, {}), 0);
-            });
+            threads.emplace_back(
+                [&] { EXPECT_EQ(DAQCreateDIChan(nullptr, refnum, tHostText("port0/line0"), {}, 0, {}, {}), 0); });
     }
     EXPECT_EQ(callsOf("MAPIAutoCreateTask").size(), 1u);
     EXPECT_EQ(findTaskByName("myTask")->channels().size(), size_t{kThreads});

@@ -11,6 +11,7 @@ struct tConstCache {
 
     /// Selects all of a task's objects.
     KYREX_API static const tNameList emptyListW;
+    KYREX_API static const tString emptyStrMB;
 };
 
 /// Excuses the framework's process-wide objects from its leak report.

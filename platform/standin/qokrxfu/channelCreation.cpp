@@ -56,3 +56,13 @@ void nQOVOTA100::MAPICreateChannel(tTask* task, const tWideString& name, const t
                                   status))
         nStandIn::addChannels(__func__, task, physicalChannel, name, created, status);
 }
+
+void nQOVOTA100::MAPICreateChannel(tTask* task, const tWideString& name, const tWideString& physicalChannel,
+                                   int32_t usageType, tChannelType channelType, tLineGrouping grouping,
+                                   const tWideString& customScale, uint32_t fromDataSheet, tNameList& created,
+                                   tStatus2& status)
+{
+    if (nStandIn::recordOperation(__func__, task, name, physicalChannel, usageType, channelType, grouping, customScale,
+                                  fromDataSheet, status))
+        nStandIn::addChannels(__func__, task, physicalChannel, name, created, status);
+}

@@ -5,6 +5,7 @@
 namespace nQOVOTA100 {
 
 const tNameList tConstCache::emptyListW;
+const tString tConstCache::emptyStrMB;
 
 void tConstCache::verifyCacheCreation(tStatus2& status)
 {

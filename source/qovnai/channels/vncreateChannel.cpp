@@ -8,8 +8,8 @@
 
 namespace nQOVNAI100 {
 
-tChannelCall::tChannelCall(const char* apiName, const uint32_t* application, tRefnum refnum, tErrorOut errorInfo)
-    : tCall({apiName, kChannelSource}, errorInfo), task(getOrAutoCreateTask(application, refnum))
+tChannelCall::tChannelCall(tExportName name, const uint32_t* application, tRefnum refnum, tErrorOut errorInfo)
+    : tCall(name, errorInfo), task(getOrAutoCreateTask(application, refnum))
 {
     setTask(task);
 }
@@ -28,6 +28,23 @@ bool tChannelCall::canWork()
     return isClean();
 }
 
+void returnChannelNames(tCall& call, tTask* task, std::initializer_list<tCreatedNames> lists)
+{
+    tStatus2 naming;
+    for (const tCreatedNames& list : lists) {
+        checkAllocation(list.names, call.origin(90), naming);
+        tWideString joined;
+        cpListToStringW(list.names, joined, naming);
+        if (&list == lists.begin() && naming.isNotFatal())
+            task->channelListCache.initializeChannelString(joined, naming);
+        scopedWstringToLStr(joined, list.output, naming);
+    }
+    if (naming.isFatal())
+        for (const tCreatedNames& list : lists)
+            setLStrEmpty(list.output);
+    call.status.merge(naming);
+}
+
 tNameList& tCreatedChannels::argument()
 {
     names = &task->channelListCache.getChannelListForInitialization();
@@ -36,18 +53,7 @@ tNameList& tCreatedChannels::argument()
 
 void tCreatedChannels::writeBack(tCall& call)
 {
-    // Under a status of its own, so that it runs after a failed create as well.
-    tStatus2 naming;
-    checkAllocation(*names, call.origin(90), naming);
-    tWideString joined;
-    cpListToStringW(*names, joined, naming);
-    if (naming.isNotFatal()) {
-        task->channelListCache.initializeChannelString(joined, naming);
-        scopedWstringToLStr(joined, namesOut, naming);
-    }
-    if (naming.isFatal())
-        setLStrEmpty(namesOut);
-    call.status.merge(naming);
+    returnChannelNames(call, task, {{*names, namesOut}});
 }
 
 void tCreatedChannels::logResult(tCall& call) const
@@ -89,9 +95,9 @@ int32_t DAQCreateChannel140(const uint32_t* app, tRefnum refnum, tTextIn name, t
                             int32_t usageType, uint32_t channelType, uint32_t grouping, tTextIn customScale,
                             tTextOut namesOut, tErrorOut errorInfo) noexcept
 {
-    return runChannelFrame("DAQCreateChannel140", MAPICreateChannel, {app, refnum, namesOut, errorInfo},
-                           text("channelNameIn", name), text("physicalChannelName", physicalChannel),
-                           tUsageType{{}, usageType, channelType},
+    return runChannelFrame({"DAQCreateChannel140", kChannelSource}, createAnyChannel,
+                           {app, refnum, namesOut, errorInfo}, text("channelNameIn", name),
+                           text("physicalChannelName", physicalChannel), tUsageType{{}, usageType, channelType},
                            enumeration("channelType", kChannelType, channelType), lineGrouping(grouping),
                            trimmedText("customScale", customScale));
 }

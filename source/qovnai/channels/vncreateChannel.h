@@ -3,6 +3,7 @@
 #pragma once
 
 #include "qokrxa/channelAttributeIDs.h"
+#include "qokrxfu/channelCreation.h"
 #include "qovnai/bridge/descriptors.h"
 #include "qovnai/bridge/tTaskLock.h"
 
@@ -13,7 +14,7 @@ inline constexpr char kChannelSource[] = "vncreateChannel";
 /// A call on the task of a refnum, which is created if need be.
 class tChannelCall : public tCall {
 public:
-    tChannelCall(const char* apiName, const uint32_t* application, tRefnum refnum, tErrorOut errorInfo);
+    tChannelCall(tExportName name, const uint32_t* application, tRefnum refnum, tErrorOut errorInfo);
 
     /// "taskName" comes first, even when it is empty.
     template <class... tParameters>
@@ -34,7 +35,16 @@ private:
     void logTaskName();
 };
 
-/// The framework receives the task's list for new channels. The caller gets the names in it, after a failure too.
+struct tCreatedNames {
+    const tNameList& names;
+    tTextOut output;
+};
+
+/// Gives each output the names of its list, after a failed create too; the first list is the task's own. When that
+/// fails, all outputs are emptied.
+void returnChannelNames(tCall& call, tTask* task, std::initializer_list<tCreatedNames> lists);
+
+/// The framework receives the task's list for new channels, and the caller the names in it.
 struct tCreatedChannels : tDescriptor {
     tTask* task;
     tTextOut namesOut;
@@ -55,9 +65,9 @@ struct tChannelTarget {
 
 /// The operation receives the task, the parameters, the list for the new channels and the status.
 template <class tOperation, class... tParameters>
-int32_t runChannelFrame(const char* apiName, tOperation&& operation, tChannelTarget target, tParameters&&... parameters)
+int32_t runChannelFrame(tExportName name, tOperation&& operation, tChannelTarget target, tParameters&&... parameters)
 {
-    tChannelCall call(apiName, target.application, target.refnum, target.errorInfo);
+    tChannelCall call(name, target.application, target.refnum, target.errorInfo);
     call.logParameters(parameters...);
     const tTaskLock lock(call.task, call.status);
     tCreatedChannels created{{}, call.task, target.namesOut};
@@ -85,9 +95,9 @@ template <class tOperation, class... tParameters>
 int32_t createChannel(const char* apiName, tOperation&& operation, const tChannelHead& head,
                       tParameters&&... parameters)
 {
-    return runChannelFrame(apiName, operation, head.target(), loggedOnly(text("channelNameIn", head.name)),
-                           text(head.physicalChannelEntry, head.physicalChannel), text(kUnlogged, head.name),
-                           parameters...);
+    return runChannelFrame(
+        {apiName, kChannelSource}, operation, head.target(), loggedOnly(text("channelNameIn", head.name)),
+        text(head.physicalChannelEntry, head.physicalChannel), text(kUnlogged, head.name), parameters...);
 }
 
 /// The form of newer exports, whose log follows the order of the parameters.
@@ -95,9 +105,12 @@ template <class tOperation, class... tParameters>
 int32_t createChannelLoggedInOrder(const char* apiName, tOperation&& operation, const tChannelHead& head,
                                    tParameters&&... parameters)
 {
-    return runChannelFrame(apiName, operation, head.target(), text(head.physicalChannelEntry, head.physicalChannel),
-                           text("channelNameIn", head.name), parameters...);
+    return runChannelFrame({apiName, kChannelSource}, operation, head.target(),
+                           text(head.physicalChannelEntry, head.physicalChannel), text("channelNameIn", head.name),
+                           parameters...);
 }
+
+inline constexpr auto createAnyChannel = [](auto&&... arguments) { MAPICreateChannel(arguments...); };
 
 inline constexpr uint32_t kChannelPerLine = 0;
 

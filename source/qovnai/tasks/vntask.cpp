@@ -5,6 +5,7 @@
 #include "qovnai/bridge/forward.h"
 #include "qovnai/bridge/hostBinding.h"
 #include "qovnai/tasks.h"
+#include "qovnai/tasks/expirationStates.h"
 #include "qovnai/tasks/sources.h"
 #include "qovnai/tasks/storeLocation.h"
 #include "qovnai/tasks/vnTaskRegistration.h"
@@ -54,14 +55,6 @@ tTaskNumber taskNumber(const char* name, uint64_t* number, tTextOut taskName, tL
 {
     return {result(name, number, line, tLogType::unsignedInteger), taskName};
 }
-
-struct tExpirationStates : tDescriptor {
-    tArrayIn<int32_t> array;
-    tVector<uint32_t> states{};
-
-    void convert(tCall& call) { convertHostArrayToVectorU32(array, states, call.status); }
-    const tVector<uint32_t>& argument() const { return states; }
-};
 
 /// The logger gets a report of a warning too.
 struct tReportOfAnyStatus : tDescriptor {
@@ -203,15 +196,13 @@ int32_t DAQCreateWatchdogTimerTask1620(tRefnum refnum, tTextIn name, tTextIn dev
                                        double timeout, tTextArrayIn channels, tArrayIn<int32_t> states,
                                        tErrorOut errorInfo) noexcept
 {
-    // The two arrays are parallel: without one, the other means nothing.
     const bool haveBoth = channels.exists() && states.exists();
     return createForRefnum("DAQCreateWatchdogTimerTask", name, errorInfo, CreateWatchdogTimerTask1620,
                            loggedOnly(address("taskRefObjPtr", refnum)), filteredText("taskName", name, 1769_line),
                            filteredText("device", device, 1770_line), loggedOnly(boolean("autoCleanup", autoCleanup)),
                            registrar(refnum, autoCleanup), number("timeout", timeout, tLogType::specialF64),
-                           loggedOnly(textArray("doExpirChans", channels)), loggedOnly(array("doExpirStates", states)),
-                           textArray(kUnlogged, haveBoth ? channels : tTextArrayIn{}, nHostArray::kReadNamesInline),
-                           tExpirationStates{{}, haveBoth ? states : tArrayIn<int32_t>{}}, errorReport());
+                           onlyIf(haveBoth, textArray("doExpirChans", channels, nHostArray::kReadNamesInline)),
+                           onlyIf(haveBoth, expirationStates("doExpirStates", states)), errorReport());
 }
 
 int32_t DAQCreateAssistantTask(tRefnum refnum, tTextIn name, tTextIn taskToCopy, uint8_t autoCleanup, tTextIn target,

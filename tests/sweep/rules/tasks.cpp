@@ -17,6 +17,10 @@ const tRule rules[] = {
     {"DAQControl1620", [](tCase& c) { c.notForwarded(2); }},
     {"DAQAbort", [](tCase& c) { c.notForwarded(1); }},
     {"DAQAbortTaskFromVNAbortButton", [](tCase& c) { c.set<tTask*>(0, &c.task()); }},
+    {"DAQSaveTaskConfig", [](tCase& c) { c.notForwarded(2); }},
+    {"DAQSaveChannelConfig", [](tCase& c) { c.notForwarded(3); }},
+    {"DAQSyncTestLongWait", [](tCase& c) { c.reachesFramework = false; }},
+    {"DAQSyncTestDestroyTask", [](tCase& c) { c.returnsStatus = false; }},
     {"areEventsSupported", [](tCase& c) { c.reachesFramework = c.returnsStatus = false; }},
 
     {"DAQ*lattenChannelString|DAQ*ChannelVector", [](tCase& c) { c.usesServices = true; }},
