@@ -1,7 +1,13 @@
 // The framework's task, as far as the library reaches into it. The framework owns every task.
 #pragma once
 
+#include <limits>
+
 #include "qokrxfu/types.h"
+
+namespace nQOTOV200 {
+class iAttribute;
+}
 
 namespace nQOFRAX100 {
 
@@ -45,6 +51,37 @@ protected:
     ~iWaitForNextSampleClock() = default;
 };
 
+class iReader;
+class iWriter;
+
+/// What a waveform read gives besides the samples.
+enum tWaveformAttributeMode : tEnumValue {
+    kSamplesAndTiming = 10140,
+    kSamplesTimingAndAttributes = 10141,
+    kSamplesOnly = 10287,
+};
+
+/// What the library keeps in the task for its reads, or for its writes. The lists keep their capacity between calls.
+struct tTransferState {
+    /// The timeout that the reader or writer was last given; at first equal to none.
+    double cachedTimeout = std::numeric_limits<double>::quiet_NaN();
+    tVector<void*> analogDataAddresses;
+    tVector<void*> digitalDataAddresses;
+};
+
+struct tReadState : tTransferState {
+    // Copies of two read attributes.
+    tEnumValue waveformAttributeMode = kSamplesAndTiming;
+    uint32_t readAllAvailable = 0;
+};
+
+struct tWriteState : tTransferState {
+    tVector<uint32_t> lineCounts;
+};
+
+/// In this state a task's timing can no longer be changed.
+inline constexpr uint32_t kTaskStateRunning = 4;
+
 /// The members are guarded by the task's lock.
 class tTask : public iTask {
 public:
@@ -52,11 +89,20 @@ public:
     /// The object that implements an interface for this task, or null. The task owns it.
     KYREX_API nQOKEL100::tObject* queryInterface(const nQOKEL100::tClass* interfaceClass, tStatus2& status);
 
+    KYREX_API uint32_t getState() const;
+
     tWideString name;
     tChannelListCache channelListCache;
     /// Working storage: what the last call that selected channels left there.
     tWideString activeChannelString;
     tNameList activeChannelList;
+    // Each is null in a task that has none.
+    iReader* reader = nullptr;
+    iWriter* writer = nullptr;
+    /// Whether a write starts the task; of an unsigned 32-bit value.
+    nQOTOV200::iAttribute* autoStartAttribute = nullptr;
+    tReadState readState;
+    tWriteState writeState;
     /// Null until it is initialised.
     iWaitForNextSampleClock* waitForNextSampleClock = nullptr;
 

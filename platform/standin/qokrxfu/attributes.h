@@ -14,6 +14,10 @@ namespace nStandIn {
 
 inline constexpr int32_t kStandInUnsupportedAttribute = -200452;
 
+// What configuring a sample clock sets.
+inline constexpr tAttributeID kStandInSampleClockRate = 0x1344;
+inline constexpr tAttributeID kStandInSampleTimingType = 0x1347;
+
 struct tHolder {
     enum tKind { kChannel, kDevice, kTiming, kReader, kWriter };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "standin/qokrxfu/transfer.h"
+
 namespace nStandIn {
 
 namespace {
@@ -123,6 +125,7 @@ void tStandInTask::addChannel(tChannel channel)
     for (const auto& part : _parts)
         if (part)
             part->channelAdded(_channels.back());
+    connectTransfer(*this, _channels.back());
 }
 
 void tStandInTask::wait(double timeout, uint32_t& isLate, tStatus2& status)
@@ -239,6 +242,11 @@ void tTaskSyncManager::getTaskName(const tTask* task, tWideString& name, tStatus
     if (!name.assign(task->name))
         setFrameworkStatus(status, kStandInOutOfMemory, __func__);
     --slot->lock.referenceCount;
+}
+
+uint32_t tTask::getState() const
+{
+    return static_cast<const tStandInTask*>(this)->running ? kTaskStateRunning : 0;
 }
 
 void tTask::initializeWaitForNextSampleClockExperttInterface(tStatus2& status)

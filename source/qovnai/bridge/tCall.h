@@ -93,8 +93,8 @@ public:
     }
     ~tCall()
     {
-        if (status.getCode() != 0) [[unlikely]]
-            report(_errorOutput);
+        if (!_isReported)
+            reportNow();
     }
     tCall(const tCall&) = delete;
     tCall& operator=(const tCall&) = delete;
@@ -174,6 +174,13 @@ public:
 
     /// Writes the error report when the status calls for one.
     void report(tTextTarget target) const;
+    /// Fills the error output now instead of at the end, for the exports that log it filled.
+    void reportNow()
+    {
+        if (status.getCode() != 0) [[unlikely]]
+            report(_errorOutput);
+        _isReported = true;
+    }
     /// What the error output holds now.
     tTextIn errorText() const { return _errorOutput.current(); }
 
@@ -186,6 +193,7 @@ private:
     tTextTarget _errorOutput;
     tTextIn _objectName{};
     int32_t _reportedWarning = 0;
+    bool _isReported = false;
 };
 
 } // namespace nQOVNAI100
