@@ -123,8 +123,24 @@ void resetTimingAttribute(tTask* task, const tNameList& names, tAttributeID id, 
     changeTiming(task, names, id, kResetKind<tClass>, resetter<tClass>(status), status);
 }
 
-// The reader.
+// The one object that `getReadAttributePtr` or `getWriteAttributePtr` gave.
 
-void resetReaderU64Attribute(tTask* task, tAttributeID id, tStatus2& status);
+template <class tClass>
+void setSoleAttribute(tTask* task, iAttribute* object, const tValueOf<tClass>& value, tStatus2& status)
+{
+    tClass* attribute = castToAttribute<tClass>(object, status);
+    if (attribute && setAttribute(*attribute, value, status))
+        setAttributeStateNotVerified(task, status);
+}
+
+/// Gives the attribute, or null when the object is of another class.
+template <class tClass>
+tClass* resetSoleAttribute(tTask* task, iAttribute* object, tStatus2& status)
+{
+    tClass* attribute = castToAttribute<tClass>(object, status);
+    if (attribute && resetAttribute(*attribute, status))
+        setAttributeStateNotVerified(task, status);
+    return attribute;
+}
 
 } // namespace nQOVNAI100

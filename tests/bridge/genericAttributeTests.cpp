@@ -275,16 +275,17 @@ TEST_F(tGenericAttributeTest, ATimingChangeMarksOncePerObjectAndOnlyItsSetTakesP
 
 TEST_F(tGenericAttributeTest, AReaderResetMarksUnlessItsCommitSaysNo)
 {
+    const auto reset = [&] { resetSoleAttribute<tU64Attribute>(task, getReadAttributePtr(task, kID, status), status); };
     auto& attribute = defineAttribute<tU64Attribute>(task, onReader, kID, 5);
     attribute.coercedValue = 6;
-    resetReaderU64Attribute(task, kID, status);
+    reset();
     EXPECT_EQ(attribute.coercedValue, 5u);
     attribute.commitWith([](tStatus2&) { return 0; });
-    resetReaderU64Attribute(task, kID, status);
+    reset();
     EXPECT_THAT(marks(), ElementsAre(0));
 
     makeUnsupported(task, kID);
-    resetReaderU64Attribute(task, kID, status);
+    reset();
     EXPECT_EQ(status.getCode(), -200452);
 }
 

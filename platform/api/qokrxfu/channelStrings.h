@@ -16,6 +16,7 @@ KYREX_API void cpVectorToStringWc(const tNameVector& names, tWideString& text, t
 // Split into single names, expanding ranges.
 KYREX_API void cpStringWcToVector(const tWideString& text, tNameVector& names, tStatus2& status);
 KYREX_API void parseStringToChannelListW(const tWideString& text, tNameList& names, tStatus2& status);
+KYREX_API void parseStringToChannelVectorW(const tWideString& text, tNameVector& names, tStatus2& status);
 KYREX_API void parseColonSyntaxStringToListW(const tWideString& text, tNameList& names, tStatus2& status);
 KYREX_API void parseColonSyntaxStringToVectorW(const tWideString& text, tNameVector& names, tStatus2& status);
 

@@ -126,6 +126,11 @@ void parseStringToChannelListW(const tWideString& text, tNameList& names, tStatu
     split(__func__, text, names, status);
 }
 
+void parseStringToChannelVectorW(const tWideString& text, tNameVector& names, tStatus2& status)
+{
+    split(__func__, text, names, status);
+}
+
 void parseColonSyntaxStringToListW(const tWideString& text, tNameList& names, tStatus2& status)
 {
     split(__func__, text, names, status);

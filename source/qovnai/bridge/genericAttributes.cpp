@@ -194,11 +194,4 @@ void changeTiming(tTask* task, const tNameList& names, tAttributeID id, tChangeK
 
 } // namespace nAttributeWalks
 
-void resetReaderU64Attribute(tTask* task, tAttributeID id, tStatus2& status)
-{
-    tU64Attribute* attribute = castToU64Attribute(getReadAttributePtr(task, id, status), status);
-    if (attribute && resetAttribute(*attribute, status))
-        setAttributeStateNotVerified(task, status);
-}
-
 } // namespace nQOVNAI100

@@ -4,6 +4,9 @@
 
 namespace nQOVNAI100 {
 
+/// False, with an error, when the text names more than one terminal as a value of the attribute.
+bool checkSingleTerminal(tAttributeID attribute, const tWideString& text, tOrigin refusal, tStatus2& status);
+
 /// Converts and trims the text, and refuses one that names more than one terminal as a value of the attribute.
 void parseSingleTerminalName(tAttributeID attribute, tTextIn text, tWideString& terminal, tStatus2& status,
                              tOrigin storage = kWideStringStorage);
