@@ -43,6 +43,7 @@ inline constexpr int32_t kErrorConversionToMultiByteFailed = -200810;
 inline constexpr int32_t kErrorConversionToWideFailed = -200811;
 inline constexpr int32_t kErrorEventsNotSupported = -201000;
 inline constexpr int32_t kErrorNameTooLong = -201337;
+inline constexpr int32_t kErrorSyncAbortRegistrationFailed = -201452;
 inline constexpr int32_t kErrorTaskRegistrationFailed = -224504;
 inline constexpr int32_t kErrorTaskUnregistrationFailed = -224505;
 inline constexpr int32_t kErrorDevicesDiffer = -224506;

@@ -210,6 +210,24 @@ inline tTextArray textArray(const char* name, tTextArrayIn array, tOrigin storag
     return {{}, name, array, storage};
 }
 
+template <class tArrayDescriptor>
+struct tParallelArray : tArrayDescriptor {
+    bool allArePresent;
+
+    void convert(tCall& call)
+    {
+        if (allArePresent)
+            tArrayDescriptor::convert(call);
+    }
+};
+
+/// An array that means nothing without others: it is always logged, but the framework may receive it empty.
+template <class tArrayDescriptor>
+tParallelArray<tArrayDescriptor> onlyIf(bool allArePresent, tArrayDescriptor array)
+{
+    return {std::move(array), allArePresent};
+}
+
 // ---- Scalar results. A null pointer has no log entry.
 
 template <class T>

@@ -22,21 +22,4 @@ inline tExpirationStates expirationStates(const char* name, tArrayIn<int32_t> st
     return {{}, name, states};
 }
 
-template <class tArrayDescriptor>
-struct tParallelArray : tArrayDescriptor {
-    bool allArePresent;
-
-    void convert(tCall& call)
-    {
-        if (allArePresent)
-            tArrayDescriptor::convert(call);
-    }
-};
-
-template <class tArrayDescriptor>
-tParallelArray<tArrayDescriptor> onlyIf(bool allArePresent, tArrayDescriptor array)
-{
-    return {std::move(array), allArePresent};
-}
-
 } // namespace nQOVNAI100
