@@ -14,6 +14,10 @@ inline constexpr tAttributeID kWriteTimeout = 0x1461;
 inline constexpr tAttributeID kLoggingMode = 0x2EC5;
 inline constexpr tAttributeID kLoggingOperation = 0x2EC7;
 inline constexpr tAttributeID kLoggingStartNewFile = 0x2FEA;
+/// Of a product class: the name under which a module is listed.
+inline constexpr tAttributeID kClassModuleName = 0x29C2;
+inline constexpr tAttributeID kClassExcludedFromSimulation = 0x2A3B;
+inline constexpr tAttributeID kClassFamily = 0x2FAB;
 /// Whether a waveform write takes the sample clock's rate from the waveforms.
 inline constexpr tAttributeID kUseWaveformTiming = 0x30FC;
 

@@ -50,6 +50,7 @@ using tStrainGageBridgeType = tEnumValue;
 using tStrainGageRosetteMeasurementType = tEnumValue;
 using tStrainGageRosetteType = tEnumValue;
 using tStrainUnits = tEnumValue;
+using tStorageClass = tEnumValue;
 using tTemperatureUnits = tEnumValue;
 using tTerminalConfiguration = tEnumValue;
 using tThermocoupleType = tEnumValue;
@@ -60,6 +61,9 @@ using tUnitsPreScaled = tEnumValue;
 using tVelocityIEPESensorSensitivityUnits = tEnumValue;
 using tVelocityUnits = tEnumValue;
 using tVoltageUnits = tEnumValue;
+using tVRBConnectorType = tEnumValue;
+using tZAMPChassisCommMode = tEnumValue;
+using tZAMPModuleDigitizationMode = tEnumValue;
 using tWriteBasicTEDSOptions = tEnumValue;
 
 } // namespace nQOKRXA100

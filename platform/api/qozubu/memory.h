@@ -8,7 +8,7 @@
 
 extern "C" {
 
-/// Gives null when memory is short.
+/// Gives null when memory is short, and then merges an error into the code if one is given.
 KYREX_API void* _memNewUsingCRT(size_t size, uint32_t flags, int32_t* status) noexcept;
 KYREX_API void _memDelete(void* block) noexcept;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "moduleLinkage.h"
@@ -18,3 +19,13 @@ struct tZJGUID {
     std::array<uint8_t, 8> rest{};
 };
 static_assert(sizeof(tZJGUID) == 16);
+
+/// An identifier as its bytes lie in memory.
+struct tZJRawGUID {
+    std::array<uint8_t, sizeof(tZJGUID)> bytes;
+};
+
+inline tZJRawGUID toRawGUID(const tZJGUID& id)
+{
+    return std::bit_cast<tZJRawGUID>(id);
+}

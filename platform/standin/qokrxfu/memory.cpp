@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "standin/journal/journal.h"
+#include "standin/qokrxfu/record.h"
 
 namespace {
 
@@ -20,11 +20,11 @@ int64_t nStandIn::livePlatformBlocks()
     return liveBlocks;
 }
 
-void* _memNewUsingCRT(size_t size, uint32_t, int32_t*) noexcept
+void* _memNewUsingCRT(size_t size, uint32_t, int32_t* status) noexcept
 {
-    if (!nStandIn::platformAllocations.admit() || size > kLargestBlock)
-        return nullptr;
-    void* block = std::malloc(size);
+    void* block = nStandIn::platformAllocations.admit() && size <= kLargestBlock ? std::malloc(size) : nullptr;
+    if (!block && status && *status >= 0)
+        *status = nStandIn::kStandInOutOfMemory;
     if (block) {
         std::memset(block, 0xCD, size);
         liveBlocks.fetch_add(1, std::memory_order_relaxed);

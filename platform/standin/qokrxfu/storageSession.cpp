@@ -4,14 +4,11 @@
 
 #include "qoyotrau/tDeviceConfiguration.h"
 #include "standin/qokrxfu/channelStrings.h"
+#include "standin/qokrxfu/tokenManagers.h"
 
 using namespace nStandIn;
 
-class nQOZEV100::iStorageSession {
-public:
-    std::atomic<int> openCount = 0;
-    std::atomic<int> readerCount = 0;
-};
+std::mutex nStandIn::storeMutex;
 
 namespace {
 
@@ -33,20 +30,72 @@ struct tStoredChannel final : nQOZEV100::tChannelSpecification {
     tWideString device;
 };
 
-nQOZEV100::iStorageSession theSession;
+std::map<std::string, nQOZEV100::iStorageSession, std::less<>> sessions;
+uint32_t objectsMade = 0;
 std::deque<tDevice> devices;
 std::deque<tStoredChannel> storedChannels;
 
 const tResettable resettable([] {
-    if (theSession.openCount.exchange(0) != 0)
-        reportFault("a store session is left open");
-    if (theSession.readerCount.exchange(0) != 0)
-        reportFault("a store is left locked for reading");
+    resetTokenManagers();
+    for (const auto& [location, session] : sessions) {
+        if (session.openCount != 0)
+            reportFault("a store session is left open");
+        if (session.operationCount != 0)
+            reportFault("a read or write operation on a store is left open");
+    }
+    sessions.clear();
+    objectsMade = 0;
     devices.clear();
     storedChannels.clear();
 });
 
 } // namespace
+
+tStoredObject* tStoreContents::find(const tZJGUID& id, tStatus2& status)
+{
+    if (const auto found = objects.find(toValue(id).text); found != objects.end())
+        return &found->second;
+    setFrameworkStatus(status, kStandInNoSuchObject, __func__);
+    return nullptr;
+}
+
+tZJGUID tStoreContents::addNew(tStorageClass storageClass)
+{
+    const tZJGUID id{++objectsMade, 0xABCD, 0xEF01, {0xFE, 0xDC, 0, 1, 2, 3, 4, 0xBA}};
+    objects[toValue(id).text] = {storageClass, "object" + std::to_string(objectsMade)};
+    return id;
+}
+
+tStoreOperation::tStoreOperation(nQOZEV100::iStorageSession& on, bool writes) : session(on)
+{
+    ++session.operationCount;
+    if (writes)
+        revert();
+}
+
+tStoreOperation::~tStoreOperation()
+{
+    --session.operationCount;
+}
+
+void tStoreOperation::commit()
+{
+    const std::lock_guard lock(storeMutex);
+    session.contents = contents();
+    ++session.changeNumber;
+}
+
+void tStoreOperation::revert()
+{
+    const std::lock_guard lock(storeMutex);
+    _draft = session.contents;
+}
+
+nQOZEV100::iStorageSession& nStandIn::storeAt(const std::string& location)
+{
+    const std::lock_guard lock(storeMutex);
+    return sessions.try_emplace(location, location).first->second;
+}
 
 void nStandIn::addConfiguredDevice(std::string_view identifier)
 {
@@ -64,14 +113,43 @@ nQOZEV100::iStorageSession* nQOWEND100::getSession(const char16_t* location, tSt
 {
     if (!recordOperation(__func__, toUTF8(location), status))
         return nullptr;
-    ++theSession.openCount;
-    return &theSession;
+    nQOZEV100::iStorageSession& session = storeAt(toUTF8(location));
+    ++session.openCount;
+    return &session;
 }
 
+// What ends a session or an operation does so even when a script makes it report an error.
 void nQOWEND100::releaseSession(nQOZEV100::iStorageSession* session, tStatus2& status)
 {
-    if (recordService(__func__, status))
+    if (status.isNotFatal())
         --session->openCount;
+    recordService(__func__, session, status);
+}
+
+nQOZEV100::tStorageSessionReaderWithLock* nQOWEND100::beginReadOperation(nQOZEV100::iStorageSession* session,
+                                                                         tStatus2& status)
+{
+    return recordService(__func__, session, status) ? new tStoreOperation(*session, false) : nullptr;
+}
+
+void nQOWEND100::endReadOperation(nQOZEV100::tStorageSessionReaderWithLock* reader, tStatus2& status)
+{
+    if (status.isNotFatal())
+        delete &standIn(*reader);
+    recordService(__func__, status);
+}
+
+nQOZEV100::tStorageSessionWriterWithLock* nQOWEND100::beginWriteOperation(nQOZEV100::iStorageSession* session,
+                                                                          tStatus2& status)
+{
+    return recordOperation(__func__, session, status) ? new tStoreOperation(*session, true) : nullptr;
+}
+
+void nQOWEND100::endWriteOperation(nQOZEV100::tStorageSessionWriterWithLock* writer, tStatus2& status)
+{
+    if (status.isNotFatal())
+        delete &standIn(*writer);
+    recordOperation(__func__, status);
 }
 
 namespace nQOZEV100 {
@@ -79,13 +157,13 @@ namespace nQOZEV100 {
 tStorageSessionSpecReaderWithLock::tStorageSessionSpecReaderWithLock(iStorageSession* session, tStatus2& status)
 {
     if (recordService(__func__, status))
-        ++(_session = session)->readerCount;
+        ++(_session = session)->operationCount;
 }
 
 tStorageSessionSpecReaderWithLock::~tStorageSessionSpecReaderWithLock()
 {
     if (_session)
-        --_session->readerCount;
+        --_session->operationCount;
 }
 
 void tStorageSessionSpecReaderWithLock::appendAllChannelSpecifications(tVector<const tChannelSpecification*>& channels,
