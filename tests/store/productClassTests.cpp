@@ -37,6 +37,15 @@ TEST_F(tProductClassTest, eachListGoesToItsOwnOutput)
     EXPECT_EQ(firstNames.texts().size() + secondNames.texts().size() + classIDs.texts().size(), 0u);
 }
 
+TEST_F(tProductClassTest, aListThatCannotGrowIsReportedAndNotWritten)
+{
+    addProductClass({.id = kSecondID, .baseClass = kFirstID});
+    script("getSubClassGUIDsFromBaseClass", {.during = [] { platformAllocations.failNth(1); }});
+    EXPECT_EQ(DAQSDC_getSubClassGUIDsFromBaseClass(location, classID, classIDs, errorInfo), -50352);
+    EXPECT_THAT(errorInfo.text(), HasSubstr("qovnaiu vnSDCAccessor"));
+    EXPECT_THAT(classIDs.texts(), ElementsAre("old"));
+}
+
 TEST_F(tProductClassTest, attributesAreReadAndABadClassIsReportedBeforeABadLocation)
 {
     addProductClass({.id = kFirstID, .attributes = {{1, 0x10000}, {2, listOf({0, 1})}}});

@@ -46,11 +46,11 @@ using tResistanceUnits = tEnumValue;
 using tRTDType = tEnumValue;
 using tRVDTSensitivityUnits = tEnumValue;
 using tSoundPressureUnits = tEnumValue;
+using tStorageClass = tEnumValue;
 using tStrainGageBridgeType = tEnumValue;
 using tStrainGageRosetteMeasurementType = tEnumValue;
 using tStrainGageRosetteType = tEnumValue;
 using tStrainUnits = tEnumValue;
-using tStorageClass = tEnumValue;
 using tTemperatureUnits = tEnumValue;
 using tTerminalConfiguration = tEnumValue;
 using tThermocoupleType = tEnumValue;
@@ -62,8 +62,8 @@ using tVelocityIEPESensorSensitivityUnits = tEnumValue;
 using tVelocityUnits = tEnumValue;
 using tVoltageUnits = tEnumValue;
 using tVRBConnectorType = tEnumValue;
+using tWriteBasicTEDSOptions = tEnumValue;
 using tZAMPChassisCommMode = tEnumValue;
 using tZAMPModuleDigitizationMode = tEnumValue;
-using tWriteBasicTEDSOptions = tEnumValue;
 
 } // namespace nQOKRXA100

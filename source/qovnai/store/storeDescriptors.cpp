@@ -4,7 +4,6 @@ namespace nQOVNAI100 {
 
 void tIdentifierListResult::writeBack(tCall& call) const
 {
-    checkAllocation(ids, call.origin(kStoreLine.number), call.status);
     if (!call.isClean())
         return;
 

@@ -6,7 +6,7 @@
 
 namespace nQOVNAI100 {
 
-/// The store's statuses are told apart by their source alone, so they all carry this line.
+/// The store's failures to allocate are told apart by their source alone, and all carry this line.
 inline constexpr tLine kStoreLine = 1_line;
 
 // ---- Inputs.

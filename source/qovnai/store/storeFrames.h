@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "qovnai/bridge/forward.h"
 #include "qovnai/store/storeDescriptors.h"
 #include "qovnai/store/tStorageSessionReaderAccessor.h"
 
@@ -20,11 +19,20 @@ auto returning(tOperation operation)
     };
 }
 
-/// `tCall::forward`, for members as well.
+/// `tCall::forward`, for members as well. A string or list that the operation could not fill for want of memory is
+/// reported before any result is written.
 template <class tOperation, class... tParameters>
 void forwardTo(tCall& call, tOperation operation, tParameters&&... parameters)
 {
-    call.forward([&](auto&&... arguments) { std::invoke(operation, arguments...); }, parameters...);
+    const auto checkFilled = [&](const auto& argument) {
+        if constexpr (requires { argument.allocationFailed(); })
+            checkAllocation(argument, call.origin(kStoreLine.number), call.status);
+    };
+    const auto invokeAndCheck = [&](auto&&... arguments) {
+        std::invoke(operation, arguments...);
+        (checkFilled(arguments), ...);
+    };
+    call.forward(invokeAndCheck, parameters...);
 }
 
 /// Runs `work(reader)` if the token gives one.
@@ -71,7 +79,9 @@ template <class tOperation, class... tParameters>
 int32_t forwardWithoutToken(const char* source, tTextTarget errorInfo, tOperation operation,
                             tParameters&&... parameters)
 {
-    return forwardCall({kUnlogged, source}, errorInfo, operation, parameters...);
+    tCall call({kUnlogged, source}, errorInfo);
+    forwardTo(call, operation, parameters...);
+    return call.finish();
 }
 
 } // namespace nQOVNAI100

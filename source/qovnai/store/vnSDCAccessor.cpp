@@ -78,10 +78,7 @@ void selectSimulatedModules(const tWideString& location, tTextIn classID, tNameV
         }
     }
 
-    // The copy inherits the failure flags, so it is checked for both. All is checked before any output is written.
     sortedNames = names;
-    checkAllocation(sortedNames, kStorage, status);
-    checkAllocation(moduleClasses, kStorage, status);
     std::ranges::sort(sortedNames, [](const tWideString& first, const tWideString& second) {
         return compareWideStringsCaseInsensitive(first, second) < 0;
     });
