@@ -5,9 +5,19 @@
 
 namespace nQOVOTA100 {
 
-/// The stored global channels.
-KYREX_API void get1265(tNameVector& names, tStatus2& status);
-/// The stored tasks.
-KYREX_API void get1267(tNameVector& names, tStatus2& status);
+/// GlobalChans
+KYREX_API void get1265(tNameVector& value, tStatus2& status);
+/// Scales
+KYREX_API void get1266(tNameVector& value, tStatus2& status);
+/// Tasks
+KYREX_API void get1267(tNameVector& value, tStatus2& status);
+/// DevNames
+KYREX_API void get193B(tNameVector& value, tStatus2& status);
+/// MajorVersion
+KYREX_API void get1272(uint32_t& value, tStatus2& status);
+/// MinorVersion
+KYREX_API void get1923(uint32_t& value, tStatus2& status);
+/// UpdateVersion
+KYREX_API void get2F22(uint32_t& value, tStatus2& status);
 
 } // namespace nQOVOTA100

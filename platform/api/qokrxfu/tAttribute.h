@@ -99,6 +99,8 @@ struct tScaleNameAttributeSerializationStrategy {
 template <class T>
 extern const tClassID kValueTypeID;
 template <>
+inline constexpr tClassID kValueTypeID<uint8_t> = makeClassID("u8");
+template <>
 inline constexpr tClassID kValueTypeID<int32_t> = makeClassID("i32");
 template <>
 inline constexpr tClassID kValueTypeID<uint32_t> = makeClassID("u32");

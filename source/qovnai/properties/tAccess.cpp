@@ -1,0 +1,79 @@
+#include "qovnai/properties/tAccess.h"
+
+#include "qokrxfu/tTask.h"
+#include "qovnai/bridge/descriptors.h"
+
+namespace nQOVNAI100::nProperties {
+
+tAccess::tAccess(const tAccessor& called, const tArguments& arguments, tLogType idType)
+    : tCall({called.apiName, called.family.source},
+            called.family.subject == tSubject::task ? static_cast<tTask*>(arguments.subject) : nullptr,
+            called.family.ending == tEnding::logAfterReport ? nullptr : arguments.errorInfo),
+      accessor(called), id(called.ownID ? called.ownID : arguments.attributeID), _arguments(arguments)
+{
+    if (!log.isOpen()) [[likely]]
+        return;
+    const tFamily& family = accessor.family;
+    if (family.logsTaskName)
+        taskName(task()).logParameter(*this);
+    if (family.logsIDFirst)
+        log.value(family.idEntry, arguments.attributeID, idType);
+    log.text(family.activeEntry, activeProperty().view());
+    if (!family.logsIDFirst)
+        log.value(family.idEntry, arguments.attributeID, idType);
+}
+
+// Compiled once, and not into each accessor.
+tAccess::~tAccess() = default;
+
+void tAccess::begin()
+{
+    logParameters();
+    if (accessor.family.subject == tSubject::task)
+        _lock.emplace(task(), status);
+}
+
+bool tAccess::beginResults()
+{
+    if (accessor.family.ending != tEnding::logUnderLock)
+        _lock.reset();
+    if (accessor.family.ending == tEnding::logAfterReport)
+        report(_arguments.errorInfo);
+    return log.isOpen();
+}
+
+int32_t tAccess::end()
+{
+    if (log.isOpen()) [[unlikely]]
+        log.text(accessor.family.errorEntry, tTextTarget(_arguments.errorInfo).current().view());
+    return finish();
+}
+
+const tWideString& tAccess::storeActiveProperty()
+{
+    tWideString& stored = task()->activeChannelString;
+    if (const tTextIn text = activeProperty(); text.view().empty())
+        stored.clear();
+    else
+        convertLStrToWideString(text, stored, status);
+    return stored;
+}
+
+const tNameList& tAccess::selectChannels()
+{
+    return task()->channelListCache.getChannelList(storeActiveProperty(), status);
+}
+
+tNameList tAccess::selectDevices()
+{
+    tNameList names;
+    parseColonSyntaxStringToListW(storeActiveProperty(), names, status);
+    return names;
+}
+
+tWideString tAccess::selectObject(tManagerLookup lookup)
+{
+    return locateName(*this, _arguments.subject, activeProperty(), accessor.nameLines, lookup);
+}
+
+} // namespace nQOVNAI100::nProperties

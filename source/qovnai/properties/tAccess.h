@@ -1,0 +1,117 @@
+// The steps that all property accessors take, whatever their value and their objects.
+#pragma once
+
+#include <optional>
+
+#include "qovnai/bridge/tTaskLock.h"
+#include "qovnai/tasks/locatedName.h"
+
+namespace nQOVNAI100::nProperties {
+
+inline constexpr char kGeneratedSource[] = "vngeneratedAttributes";
+inline constexpr char kHandWrittenSource[] = "vnhandWrittenAttributes";
+
+// What some families call the identifier and the error output in the log.
+inline constexpr char kUniqueIDEntry[] = "uniqueID";
+inline constexpr char kShortErrorEntry[] = "extendedErrorInfo";
+
+/// What the first parameter is. Only a task is locked, and named in an error report.
+enum class tSubject { task, session };
+
+enum class tEnding {
+    logUnderLock,
+    logAfterLock,
+    /// The log shows the call's own error report, not what the caller passed in.
+    logAfterReport,
+};
+
+/// What the accessors of one family do alike. An entry that is `kUnlogged` is left out.
+struct tFamily {
+    const char* source = kGeneratedSource;
+    tSubject subject = tSubject::task;
+    bool logsTaskName = subject == tSubject::task;
+    const char* activeEntry = "activeProperty";
+    const char* idEntry = "attributeID";
+    bool logsIDFirst = false;
+    const char* errorEntry = "extendedErrorInfoHdlPtr";
+    tEnding ending = tEnding::logUnderLock;
+    /// Whether an output that could not be converted is emptied like one that could not be read.
+    bool emptiesUnconvertedOutput = false;
+};
+
+inline constexpr tFamily kOnTask{};
+inline constexpr tFamily kOnWholeTask{.activeEntry = kUnlogged};
+
+/// The lines that an accessor's own statuses carry.
+struct tValueLines {
+    uint32_t nullPointer = 0;
+    uint32_t refusedValue = nullPointer;
+};
+
+/// What is constant about one export.
+struct tAccessor {
+    const tFamily& family;
+    const char* apiName;
+    /// Null for an accessor that serves many attributes: it logs its value as "paramValue".
+    const char* valueName = nullptr;
+    tValueLines lines{};
+    tNameLines nameLines{};
+    /// When it is not 0, the caller's identifier is only logged.
+    tAttributeID ownID = 0;
+};
+
+/// The identifier that an export is named after: 0x229A for "reset229A".
+consteval tAttributeID identifierIn(std::string_view exportName)
+{
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    tAttributeID id = 0;
+    for (const char digit : exportName.substr(exportName.find_first_of(kDigits)))
+        id = id << 4 | static_cast<tAttributeID>(kDigits.find(digit));
+    return id;
+}
+
+/// What the host passes beside the value.
+struct tArguments {
+    void* subject;
+    const tTextIn* activeProperty;
+    tAttributeID attributeID;
+    tErrorOut* errorInfo;
+};
+
+/// One call of an accessor. The caller adds the value's log entries, before `begin` and before `end`.
+class tAccess : public tCall {
+public:
+    /// Logs the parameters that precede the value.
+    tAccess(const tAccessor& called, const tArguments& arguments, tLogType idType);
+    ~tAccess();
+
+    /// Ends the parameters and takes the task's lock.
+    void begin();
+    /// Reports a null pointer; true when the work can be done.
+    bool canUse(const void* value) { return checkPointer(value, accessor.lines.nullPointer) && isClean(); }
+    /// Whether there are results to log.
+    bool beginResults();
+    /// Gives the code that the export returns.
+    int32_t end();
+
+    tTask* task() const { return static_cast<tTask*>(_arguments.subject); }
+    tTextIn activeProperty() const { return orEmpty(_arguments.activeProperty); }
+
+    /// The channels that the active property names. It replaces the task's active-channel string.
+    const tNameList& selectChannels();
+    /// The same for devices and their timing objects; none stands for all.
+    tNameList selectDevices();
+    /// The active property as the name of an object in the caller's session.
+    tWideString selectObject(tManagerLookup lookup = tManagerLookup::whenNeeded);
+
+    const tAccessor& accessor;
+    const tAttributeID id;
+
+private:
+    const tWideString& storeActiveProperty();
+
+    const tArguments& _arguments;
+    std::optional<tTaskLock> _lock;
+};
+
+} // namespace nQOVNAI100::nProperties
