@@ -5,12 +5,15 @@
 
 namespace nQOKRXA100 {
 
+inline constexpr tAttributeID kReadAllAvailable = 0x1215;
 inline constexpr tAttributeID kReadTimeout = 0x1224;
+inline constexpr tAttributeID kReadWaveformAttributeMode = 0x1225;
 inline constexpr tAttributeID kSampleMode = 0x1300;
 inline constexpr tAttributeID kSamplesPerChannel = 0x1310;
 inline constexpr tAttributeID kSampleClockRate = 0x1344;
 inline constexpr tAttributeID kSampleTimingType = 0x1347;
 inline constexpr tAttributeID kWriteTimeout = 0x1461;
+inline constexpr tAttributeID kReadChannels = 0x1823;
 inline constexpr tAttributeID kLoggingMode = 0x2EC5;
 inline constexpr tAttributeID kLoggingOperation = 0x2EC7;
 inline constexpr tAttributeID kLoggingStartNewFile = 0x2FEA;

@@ -1,5 +1,6 @@
 #include "qovnai/configurationProperties.h"
 #include "qovnai/taskProperties.h"
+#include "qovnai/transferProperties.h"
 #include "sweep/tCase.h"
 
 namespace nSweep {
@@ -30,7 +31,21 @@ const tRule rules[] = {
     {QOVNAI_BUFFER_PROPERTIES(NAME, NAME, NAME) QOVNAI_READ_STATUS_PROPERTIES(NAME) QOVNAI_WRITE_STATUS_PROPERTIES(NAME),
      [](tCase& c) { c.notForwarded(kActive, kID); }},
     {QOVNAI_TASK_PROPERTIES(NAME) QOVNAI_SYSTEM_PROPERTIES(NAME), [](tCase& c) { c.notForwarded(1); }},
-    {"get1276", [](tCase& c) { c.reachesFramework = false; }},
+
+    // The library serves these itself.
+    {QOVNAI_READ_MODE_PROPERTIES(NAME, NAME, NAME) QOVNAI_DATA_SHAPE_PROPERTIES(NAME) "*et1823",
+     [](tCase& c) {
+         c.task().addChannel({"an input with a long name", "Dev1/ai0"});
+         c.task().addChannel({"ao0", "Dev1/ao0", tChannelClass::analogOutput});
+         c.notForwarded(kActive, kID);
+     }},
+    {"get1276|get1215|get1225", [](tCase& c) { c.reachesFramework = false; }},
+    {"set1823", [](tCase& c) { c.notForwarded(kValue); }},
+    {"set1225",
+     [](tCase& c) {
+         static constexpr int32_t kMode = kSamplesOnly;
+         c.set(kValue, &kMode);
+     }},
 
     // So that there is something to convert, and memory to run out of.
     {QOVNAI_NAMED_OBJECT_PROPERTIES(NAME, NAME) "*etCapabilities*AP|get21E0|get2307|get2308",
