@@ -5,6 +5,7 @@
 
 namespace nQOKRXA100 {
 
+inline constexpr tAttributeID kAICoupling = 0x0064;
 inline constexpr tAttributeID kAIBridgeConfig = 0x0087;
 inline constexpr tAttributeID kCITimebaseSource = 0x0143;
 inline constexpr tAttributeID kCIFrequencyMethod = 0x0144;
@@ -45,6 +46,7 @@ inline constexpr tAttributeID kAICurrentShuntLocation = 0x17F2;
 inline constexpr tAttributeID kAIExcitationSource = 0x17F4;
 inline constexpr tAttributeID kChannelType = 0x187F;
 inline constexpr tAttributeID kAIResistanceConfig = 0x1881;
+inline constexpr tAttributeID kAOTerminalConfig = 0x188E;
 inline constexpr tAttributeID kCIMeasurementType = 0x18A0;
 inline constexpr tAttributeID kCIFrequencyUnits = 0x18A1;
 inline constexpr tAttributeID kCIPeriodUnits = 0x18A3;
@@ -64,6 +66,7 @@ inline constexpr tAttributeID kAIRVDTSensitivityUnits = 0x219B;
 inline constexpr tAttributeID kAIAccelSensitivityUnits = 0x219C;
 inline constexpr tAttributeID kCIEncoderDecodingType = 0x21E6;
 inline constexpr tAttributeID kCITimestampUnits = 0x22B3;
+inline constexpr tAttributeID kZAMP5583Range = 0x2971;
 inline constexpr tAttributeID kAOFuncGenType = 0x2A18;
 inline constexpr tAttributeID kAIEddyCurrentProbeSensitivityUnits = 0x2ABF;
 inline constexpr tAttributeID kAIEddyCurrentProbeUnits = 0x2AC0;

@@ -75,6 +75,16 @@ void tTaskName::logParameter(tCall& call) const
         call.log.text("taskName", name);
 }
 
+void tTimestampWords::logResult(tCall& call) const
+{
+    if (!timestamp)
+        return;
+    call.log.value("absoluteTime.t1", static_cast<int32_t>(timestamp->fraction));
+    call.log.value("absoluteTime.t2", static_cast<int32_t>(timestamp->fraction >> 32));
+    call.log.value("absoluteTime.t3", static_cast<int32_t>(timestamp->seconds));
+    call.log.value("absoluteTime.t4", static_cast<int32_t>(timestamp->seconds >> 32));
+}
+
 void errorReport::logResult(tCall& call) const
 {
     tOwnedLStr report;

@@ -384,6 +384,18 @@ inline tTaskName taskNameWithoutLock(const tTask* task)
     return {{}, task, false};
 }
 
+struct tTimestampWords : tDescriptor {
+    const tHostTimestamp* timestamp;
+
+    void logResult(tCall& call) const;
+};
+
+/// Among the results: the four 32-bit words of the timestamp, if there is one.
+inline tTimestampWords timestampWords(const tHostTimestamp* timestamp)
+{
+    return {{}, timestamp};
+}
+
 /// "extendedErrorInfoForQuillon": an error report made for the logger; empty when there is nothing to report.
 struct errorReport : tDescriptor {
     static constexpr char kName[] = "extendedErrorInfoForQuillon";

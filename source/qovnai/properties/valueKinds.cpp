@@ -1,7 +1,5 @@
 #include "qovnai/properties/valueKinds.h"
 
-#include <array>
-
 #include "qokrxfu/numberConversions.h"
 #include "qorusk/reportItems.h"
 #include "qovnai/bridge/hostBinding.h"
@@ -94,13 +92,7 @@ void tTime::logPointer(tAccess& call, const void* value)
 
 void tTime::log(tAccess& call, const tHostTimestamp* value)
 {
-    constexpr std::array kEntries{"absoluteTime.t1", "absoluteTime.t2", "absoluteTime.t3", "absoluteTime.t4"};
-
-    if (!value)
-        return;
-    const auto words = std::bit_cast<std::array<int32_t, kEntries.size()>>(*value);
-    for (size_t i = 0; i < words.size(); ++i)
-        call.log.value(kEntries[i], words[i]);
+    timestampWords(value).logResult(call);
 }
 
 void logText(tAccess& call, tTextIn text)

@@ -1,13 +1,13 @@
 #include "qovnai/tasks/locatedName.h"
 
-#include "qokrxfu/channelStrings.h"
 #include "qokrxfu/tConfigSessionManager.h"
 #include "qovota/targetSuffix.h"
 #include "qowexutils/nVNConvert.h"
 
 namespace nQOVNAI100 {
 
-tWideString locateName(tCall& call, const void* session, tTextIn text, tNameLines lines, tManagerLookup lookup)
+tWideString locateName(tCall& call, const void* session, tTextIn text, tNameLines lines, tManagerLookup lookup,
+                       tText::tTreatment filter)
 {
     tConfigSessionManager* manager = nullptr;
     if (lookup == tManagerLookup::always)
@@ -15,7 +15,7 @@ tWideString locateName(tCall& call, const void* session, tTextIn text, tNameLine
 
     tWideString name;
     convertLStrToWideString(text, name, call.status, call.origin(lines.name));
-    filterWhiteSpaceW(name, call.status);
+    filter(name, call.status);
     if (hasTargetSuffix(name))
         return name;
 

@@ -1,7 +1,7 @@
 // The name of a device, scale or stored object, completed so that it addresses the target of the caller's session.
 #pragma once
 
-#include "qovnai/bridge/tCall.h"
+#include "qovnai/bridge/descriptors.h"
 
 namespace nQOVNAI100 {
 
@@ -18,6 +18,7 @@ enum class tManagerLookup { whenNeeded, always };
 /// Converts and filters the text. Unless it names a target itself, the session's location follows it, without a
 /// separator.
 tWideString locateName(tCall& call, const void* session, tTextIn text, tNameLines lines,
-                       tManagerLookup lookup = tManagerLookup::whenNeeded);
+                       tManagerLookup lookup = tManagerLookup::whenNeeded,
+                       tText::tTreatment filter = filterWhiteSpaceW);
 
 } // namespace nQOVNAI100

@@ -54,20 +54,6 @@ void abortTask(tTask* task, void (*abort)(tTask*, tStatus2&), tStatus2& status)
     flushPendingTaskEvents(task, status);
 }
 
-struct tTimestampWords : tDescriptor {
-    const tHostTimestamp* timestamp;
-
-    void logResult(tCall& call) const
-    {
-        if (!timestamp)
-            return;
-        call.log.value("absoluteTime.t1", static_cast<int32_t>(timestamp->fraction));
-        call.log.value("absoluteTime.t2", static_cast<int32_t>(timestamp->fraction >> 32));
-        call.log.value("absoluteTime.t3", static_cast<int32_t>(timestamp->seconds));
-        call.log.value("absoluteTime.t4", static_cast<int32_t>(timestamp->seconds >> 32));
-    }
-};
-
 constexpr auto selfTest = [](auto&&... arguments) { MAPIDeviceSelfTest(arguments...); };
 
 } // namespace
@@ -159,7 +145,7 @@ int32_t DAQWaitForValidTimestamp(tTask* task, uint32_t event, double timeout, tH
         }
         *timestamp = {time.fraction, time.seconds};
     }
-    return call.finish(tTimestampWords{{}, timestamp}, errorReport());
+    return call.finish(timestampWords(timestamp), errorReport());
 }
 
 int32_t DAQDeviceReset(tTextIn device, tErrorOut errorInfo) noexcept
