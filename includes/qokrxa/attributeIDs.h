@@ -12,6 +12,8 @@ inline constexpr tAttributeID kSampleMode = 0x1300;
 inline constexpr tAttributeID kSamplesPerChannel = 0x1310;
 inline constexpr tAttributeID kSampleClockRate = 0x1344;
 inline constexpr tAttributeID kSampleTimingType = 0x1347;
+inline constexpr tAttributeID kDigitalEdgeStartTriggerSource = 0x1407;
+inline constexpr tAttributeID kDigitalEdgeReferenceTriggerSource = 0x1434;
 inline constexpr tAttributeID kWriteTimeout = 0x1461;
 inline constexpr tAttributeID kReadChannels = 0x1823;
 inline constexpr tAttributeID kLoggingMode = 0x2EC5;
@@ -21,6 +23,7 @@ inline constexpr tAttributeID kLoggingStartNewFile = 0x2FEA;
 inline constexpr tAttributeID kClassModuleName = 0x29C2;
 inline constexpr tAttributeID kClassExcludedFromSimulation = 0x2A3B;
 inline constexpr tAttributeID kClassFamily = 0x2FAB;
+inline constexpr tAttributeID kStartTriggerTimescale = 0x3036;
 /// Whether a waveform write takes the sample clock's rate from the waveforms.
 inline constexpr tAttributeID kUseWaveformTiming = 0x30FC;
 

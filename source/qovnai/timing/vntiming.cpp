@@ -1,7 +1,7 @@
 // How a task is clocked.
 #include "qokrxfu/timing.h"
-#include "qovnai/bridge/forward.h"
 #include "qovnai/timing.h"
+#include "qovnai/timing/configureTask.h"
 
 using namespace nQOVNAI100;
 
@@ -9,73 +9,67 @@ namespace {
 
 constexpr char kSource[] = "vntiming";
 
-template <class tOperation, class... tParameters>
-int32_t configureTiming(const char* apiName, tOperation operation, tTask* task, tErrorOut errorInfo,
-                        tParameters&&... parameters)
-{
-    return forwardToTask({apiName, kSource}, task, errorInfo, operation, parameters..., errorReport());
-}
-
 } // namespace
 
 int32_t DAQCfgSampClkTiming(tTask* task, tTextIn source, double rate, int32_t activeEdge, int32_t sampleMode,
                             uint64_t samplesPerChannel, tErrorOut errorInfo) noexcept
 {
-    return configureTiming("DAQCfgSampClkTiming", MAPICfgSampClkTiming, task, errorInfo,
-                           filteredText("source", source, 165_line), number("rate", rate),
-                           number("activeEdge", activeEdge), number("sampleMode", sampleMode),
-                           number("samplesPerChannel", samplesPerChannel));
+    return configureTask({"DAQCfgSampClkTiming", kSource}, MAPICfgSampClkTiming, task, errorInfo,
+                         filteredText("source", source, 165_line), number("rate", rate),
+                         number("activeEdge", activeEdge), number("sampleMode", sampleMode),
+                         number("samplesPerChannel", samplesPerChannel));
 }
 
 int32_t DAQCfgPipelinedSampClkTiming(tTask* task, tTextIn source, double rate, int32_t activeEdge, int32_t sampleMode,
                                      uint64_t samplesPerChannel, tErrorOut errorInfo) noexcept
 {
-    return configureTiming("DAQCfgPipelinedSampClkTiming", MAPICfgPipelinedSampClkTiming, task, errorInfo,
-                           filteredText("source", source, 371_line), number("rate", rate),
-                           number("activeEdge", activeEdge), number("sampleMode", sampleMode),
-                           number("samplesPerChannel", samplesPerChannel));
+    return configureTask({"DAQCfgPipelinedSampClkTiming", kSource}, MAPICfgPipelinedSampClkTiming, task, errorInfo,
+                         filteredText("source", source, 371_line), number("rate", rate),
+                         number("activeEdge", activeEdge), number("sampleMode", sampleMode),
+                         number("samplesPerChannel", samplesPerChannel));
 }
 
 int32_t DAQCfgHandshakingTiming(tTask* task, int32_t sampleMode, uint64_t samplesPerChannel,
                                 tErrorOut errorInfo) noexcept
 {
-    return configureTiming("DAQCfgHandshakingTiming", MAPICfgHandshakingTiming, task, errorInfo,
-                           number("sampleMode", sampleMode), number("samplesPerChannel", samplesPerChannel));
+    return configureTask({"DAQCfgHandshakingTiming", kSource}, MAPICfgHandshakingTiming, task, errorInfo,
+                         number("sampleMode", sampleMode), number("samplesPerChannel", samplesPerChannel));
 }
 
 int32_t DAQCfgImplicitTiming(tTask* task, int32_t sampleMode, uint64_t samplesPerChannel, tErrorOut errorInfo) noexcept
 {
-    return configureTiming("DAQCfgImplicitTiming", MAPICfgImplicitTiming, task, errorInfo,
-                           number("sampleMode", sampleMode), number("samplesPerChannel", samplesPerChannel));
+    return configureTask({"DAQCfgImplicitTiming", kSource}, MAPICfgImplicitTiming, task, errorInfo,
+                         number("sampleMode", sampleMode), number("samplesPerChannel", samplesPerChannel));
 }
 
 int32_t DAQCfgChangeDetectionTiming(tTask* task, tTextIn risingLines, tTextIn fallingLines, int32_t sampleMode,
                                     uint64_t samplesPerChannel, tErrorOut errorInfo) noexcept
 {
-    return configureTiming("DAQCfgChangeDetectionTiming", MAPICfgChangeDetectionTiming, task, errorInfo,
-                           split(filteredText("risingEdgeChan", risingLines, 303_line)),
-                           split(filteredText("fallingEdgeChan", fallingLines, 312_line)),
-                           number("sampleMode", sampleMode), number("samplesPerChannel", samplesPerChannel));
+    return configureTask({"DAQCfgChangeDetectionTiming", kSource}, MAPICfgChangeDetectionTiming, task, errorInfo,
+                         split(filteredText("risingEdgeChan", risingLines, 303_line)),
+                         split(filteredText("fallingEdgeChan", fallingLines, 312_line)),
+                         number("sampleMode", sampleMode), number("samplesPerChannel", samplesPerChannel));
 }
 
 int32_t DAQCfgBurstHandshakingTimingImportClock(tTask* task, int32_t sampleMode, uint64_t samplesPerChannel,
                                                 double rate, tTextIn source, int32_t activeEdge, int32_t pauseWhen,
                                                 int32_t readyLevel, tErrorOut errorInfo) noexcept
 {
-    return configureTiming("DAQCfgBurstHandshakingTimingImportClock", MAPICfgBurstHandshakingTimingImportClock, task,
-                           errorInfo, number("sampleMode", sampleMode), number("samplesPerChannel", samplesPerChannel),
-                           number("rate", rate), filteredText("source", source, 431_line),
-                           number("activeEdge", activeEdge), number("pauseWhen", pauseWhen),
-                           number("readyForTransferEventActiveLevel", readyLevel));
+    return configureTask({"DAQCfgBurstHandshakingTimingImportClock", kSource}, MAPICfgBurstHandshakingTimingImportClock,
+                         task, errorInfo, number("sampleMode", sampleMode),
+                         number("samplesPerChannel", samplesPerChannel), number("rate", rate),
+                         filteredText("source", source, 431_line), number("activeEdge", activeEdge),
+                         number("pauseWhen", pauseWhen), number("readyForTransferEventActiveLevel", readyLevel));
 }
 
 int32_t DAQCfgBurstHandshakingTimingExportClock(tTask* task, int32_t sampleMode, uint64_t samplesPerChannel,
                                                 double rate, tTextIn terminals, int32_t pulsePolarity,
                                                 int32_t pauseWhen, int32_t readyLevel, tErrorOut errorInfo) noexcept
 {
-    return configureTiming("DAQCfgBurstHandshakingTimingExportClock", MAPICfgBurstHandshakingTimingExportClock, task,
-                           errorInfo, number("sampleMode", sampleMode), number("samplesPerChannel", samplesPerChannel),
-                           number("rate", rate), split(filteredText("sampleClockOutputTerm", terminals, 493_line)),
-                           number("sampleClockPulsePolarity", pulsePolarity), number("pauseWhen", pauseWhen),
-                           number("readyForTransferEventActiveLevel", readyLevel));
+    return configureTask({"DAQCfgBurstHandshakingTimingExportClock", kSource}, MAPICfgBurstHandshakingTimingExportClock,
+                         task, errorInfo, number("sampleMode", sampleMode),
+                         number("samplesPerChannel", samplesPerChannel), number("rate", rate),
+                         split(filteredText("sampleClockOutputTerm", terminals, 493_line)),
+                         number("sampleClockPulsePolarity", pulsePolarity), number("pauseWhen", pauseWhen),
+                         number("readyForTransferEventActiveLevel", readyLevel));
 }

@@ -1,0 +1,16 @@
+// The frame that this area's exports on a task share.
+#pragma once
+
+#include "qovnai/bridge/forward.h"
+
+namespace nQOVNAI100 {
+
+/// One framework operation under the task's lock, with an error report for the log.
+template <tAfterError kAfterError = tAfterError::call, class tOperation, class... tParameters>
+int32_t configureTask(tExportName name, tOperation operation, tTask* task, tErrorOut errorInfo,
+                      tParameters&&... parameters)
+{
+    return forwardToTask<kAfterError>(name, task, errorInfo, operation, parameters..., errorReport());
+}
+
+} // namespace nQOVNAI100
