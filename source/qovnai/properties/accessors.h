@@ -17,46 +17,46 @@ namespace nQOVNAI100::nProperties {
 
 template <class tKind, class tObjects>
 [[gnu::noinline]] int32_t get(const tAccessor& accessor, const tArguments& arguments, typename tKind::tOutput* value,
-                              auto... selection)
+                              auto... selection) noexcept
 {
     tAccess call(accessor, arguments, tLogType::attributeOfGet);
     if (call.log.isOpen()) [[unlikely]]
         tKind::logPointer(call, value);
-    call.begin();
+    call.beginWork();
     if (value)
         tKind::preset(*value);
     if (tKind::kChecksOutput ? call.canUse(value) : call.isClean())
         tKind::get(call, tObjects(call, selection...), value);
     if (call.beginResults()) [[unlikely]]
         tKind::log(call, value);
-    return call.end();
+    return call.endResults();
 }
 
 template <class tKind, class tObjects>
 [[gnu::noinline]] int32_t set(const tAccessor& accessor, const tArguments& arguments,
-                              const typename tKind::tInput* value, auto... selection)
+                              const typename tKind::tInput* value, auto... selection) noexcept
 {
     tAccess call(accessor, arguments, tLogType::attributeOfSet);
     if (call.log.isOpen()) [[unlikely]] {
         tKind::logPointer(call, value);
         tKind::log(call, value);
     }
-    call.begin();
+    call.beginWork();
     if (call.canUse(value))
         tKind::set(call, tObjects(call, selection...), *value);
     call.beginResults();
-    return call.end();
+    return call.endResults();
 }
 
 template <class tKind, class tObjects>
-[[gnu::noinline]] int32_t reset(const tAccessor& accessor, const tArguments& arguments, auto... selection)
+[[gnu::noinline]] int32_t reset(const tAccessor& accessor, const tArguments& arguments, auto... selection) noexcept
 {
     tAccess call(accessor, arguments, tLogType::attributeOfSet);
-    call.begin();
+    call.beginWork();
     if (call.isClean())
         tKind::reset(call, tObjects(call, selection...));
     call.beginResults();
-    return call.end();
+    return call.endResults();
 }
 
 // The same for an attribute that has a function of its own; `tOwner` says what that takes in front of the value.

@@ -26,7 +26,7 @@ tAccess::tAccess(const tAccessor& called, const tArguments& arguments, tLogType 
 // Compiled once, and not into each accessor.
 tAccess::~tAccess() = default;
 
-void tAccess::begin()
+void tAccess::beginWork()
 {
     logParameters();
     if (accessor.family.subject == tSubject::task)
@@ -42,7 +42,7 @@ bool tAccess::beginResults()
     return log.isOpen();
 }
 
-int32_t tAccess::end()
+int32_t tAccess::endResults()
 {
     if (log.isOpen()) [[unlikely]]
         log.text(accessor.family.errorEntry, tTextTarget(_arguments.errorInfo).current().view());
@@ -64,16 +64,16 @@ const tNameList& tAccess::selectChannels()
     return task()->channelListCache.getChannelList(storeActiveProperty(), status);
 }
 
-tNameList tAccess::selectDevices()
+const tNameList& tAccess::selectDevices()
 {
-    tNameList names;
-    parseColonSyntaxStringToListW(storeActiveProperty(), names, status);
-    return names;
+    parseColonSyntaxStringToListW(storeActiveProperty(), _devices, status);
+    return _devices;
 }
 
-tWideString tAccess::selectObject(tManagerLookup lookup)
+const tWideString& tAccess::selectObject(tManagerLookup lookup)
 {
-    return locateName(*this, _arguments.subject, activeProperty(), accessor.nameLines, lookup);
+    _object = locateName(*this, _arguments.subject, activeProperty(), accessor.nameLines, lookup);
+    return _object;
 }
 
 } // namespace nQOVNAI100::nProperties

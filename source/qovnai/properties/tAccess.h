@@ -78,7 +78,7 @@ struct tArguments {
     tErrorOut* errorInfo;
 };
 
-/// One call of an accessor. The caller adds the value's log entries, before `begin` and before `end`.
+/// One call of an accessor. The caller adds the value's log entries, before `beginWork` and before `endResults`.
 class tAccess : public tCall {
 public:
     /// Logs the parameters that precede the value.
@@ -86,13 +86,18 @@ public:
     ~tAccess();
 
     /// Ends the parameters and takes the task's lock.
-    void begin();
+    void beginWork();
     /// Reports a null pointer; true when the work can be done.
-    bool canUse(const void* value) { return checkPointer(value, accessor.lines.nullPointer) && isClean(); }
+    bool canUse(const void* value)
+    {
+        if (!value) [[unlikely]]
+            fail(kErrorNullPointer, accessor.lines.nullPointer);
+        return value && isClean();
+    }
     /// Whether there are results to log.
     bool beginResults();
     /// Gives the code that the export returns.
-    int32_t end();
+    int32_t endResults();
 
     tTask* task() const { return static_cast<tTask*>(_arguments.subject); }
     tTextIn activeProperty() const { return orEmpty(_arguments.activeProperty); }
@@ -100,9 +105,9 @@ public:
     /// The channels that the active property names. It replaces the task's active-channel string.
     const tNameList& selectChannels();
     /// The same for devices and their timing objects; none stands for all.
-    tNameList selectDevices();
+    const tNameList& selectDevices();
     /// The active property as the name of an object in the caller's session.
-    tWideString selectObject(tManagerLookup lookup = tManagerLookup::whenNeeded);
+    const tWideString& selectObject(tManagerLookup lookup = tManagerLookup::whenNeeded);
 
     const tAccessor& accessor;
     const tAttributeID id;
@@ -112,6 +117,9 @@ private:
 
     const tArguments& _arguments;
     std::optional<tTaskLock> _lock;
+    // What was selected. It is kept here so that no accessor needs code of its own to free it.
+    tNameList _devices;
+    tWideString _object;
 };
 
 } // namespace nQOVNAI100::nProperties

@@ -54,7 +54,7 @@ struct tNamedDevices {
     }
 
     tAccess& call;
-    const tNameList names;
+    const tNameList& names;
 };
 
 enum class tDirection { read, write };
