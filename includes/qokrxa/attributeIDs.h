@@ -27,4 +27,7 @@ inline constexpr tAttributeID kStartTriggerTimescale = 0x3036;
 /// Whether a waveform write takes the sample clock's rate from the waveforms.
 inline constexpr tAttributeID kUseWaveformTiming = 0x30FC;
 
+/// The value of `kSampleTimingType` in a task that has a sample clock.
+inline constexpr tEnumValue kSampleClockTiming = 10388;
+
 } // namespace nQOKRXA100

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "qovnai/types.h"
+#include "vnrt/waveforms.h"
 
 /// A sample clock of `rate` samples per second; an empty source is the device's own clock.
 QOVNAI_API int32_t DAQCfgSampClkTiming(tTask* task, tTextIn source, double rate, int32_t activeEdge, int32_t sampleMode,
@@ -37,3 +38,7 @@ QOVNAI_API int32_t DAQCfgBurstHandshakingTimingExportClock(tTask* task, int32_t 
                                                            double rate, tTextIn terminals, int32_t pulsePolarity,
                                                            int32_t pauseWhen, int32_t readyLevel,
                                                            tErrorOut errorInfo) noexcept;
+
+/// A sample clock at the waveform's rate, for as many samples as it holds.
+QOVNAI_API int32_t DAQTimingUseWDT(tTask* task, int32_t acquisitionMode, iHostWaveform* waveform,
+                                   tErrorOut errorInfo) noexcept;

@@ -3,11 +3,7 @@
 
 #include <limits>
 
-#include "qokrxfu/types.h"
-
-namespace nQOTOV200 {
-class iAttribute;
-}
+#include "qokrxfu/tAttribute.h"
 
 namespace nQOFRAX100 {
 
@@ -99,8 +95,8 @@ public:
     // Each is null in a task that has none.
     iReader* reader = nullptr;
     iWriter* writer = nullptr;
-    /// Whether a write starts the task; of an unsigned 32-bit value.
-    nQOTOV200::iAttribute* autoStartAttribute = nullptr;
+    /// Whether a write starts the task.
+    nQOTOV200::tAttribute<uint32_t>* autoStartAttribute = nullptr;
     tReadState readState;
     tWriteState writeState;
     /// Null until it is initialised.

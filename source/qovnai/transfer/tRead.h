@@ -1,0 +1,81 @@
+// The steps of a read, for a caller that holds the task's lock. Once the status holds an error, each gives 0.
+#pragma once
+
+#include "qovnai/bridge/hostBinding.h"
+#include "qovnai/tasks/tVNAbortRegistrar.h"
+#include "qovnai/transfer/sampleTypes.h"
+#include "qovnai/transfer/timeouts.h"
+#include "qovota/tTask.h"
+
+namespace nQOVNAI100 {
+
+/// In place of a number of samples: as many as the framework says are to be read.
+inline constexpr int32_t kAllSamples = -1;
+
+class tRead {
+public:
+    /// Leaves an error when the task has no reader.
+    tRead(tTask* ofTask, double timeout, tStatus2& callStatus)
+        : task(ofTask), reader(getReader(ofTask, callStatus)), status(callStatus), _timeout(timeout)
+    {
+    }
+
+    bool isClean() const { return status.isNotFatal(); }
+
+    uint32_t channelCount(tChannelKind kind) { return isClean() ? reader->getNumChannels(kind, status) : 0; }
+
+    /// At most what a host array can hold.
+    uint32_t samplesToRead(int32_t asked) { return asked >= 0 ? asked : resolveSamplesPerChannelToRead(asked); }
+
+    /// Makes room for that many samples, once, before the read. False, with an error, when there is none.
+    template <class T>
+    bool makeRoom(tArrayOut<T> data, uint64_t samples, tLine line)
+    {
+        return resize(&data, hostTypeCodeOf<tNumberOf<T>>(), 1, samples * (sizeof(T) / sizeof(tNumberOf<T>)), line);
+    }
+    template <class T>
+    bool makeRoom(tArray2DOut<T> data, uint64_t samples, tLine line)
+    {
+        return resize(&data, hostTypeCodeOf<T>(), 2, samples, line);
+    }
+
+    /// Runs `transfer(samplesRead)` with the abort registered and the timeout set, and gives the count. The reader is
+    /// called even when one of those has failed, and reads nothing then.
+    template <class tTransfer>
+    uint64_t run(uint32_t samples, tTransfer transfer)
+    {
+        uint64_t samplesRead = 0;
+        if (isClean()) {
+            const tVNAbortRegistrar abort(task, samples, status);
+            setReadTimeoutIfChanged(task, _timeout, status);
+            transfer(samplesRead);
+        }
+        return samplesRead;
+    }
+
+    uint64_t readScaled(tChannelKind kind, uint32_t samples, tScalingStrategy& strategy)
+    {
+        return run(samples, [&](uint64_t& samplesRead) {
+            reader->readScaled(kind, samples, strategy, samplesRead, nullptr, status);
+        });
+    }
+
+    tTask* const task;
+    iReader* const reader;
+    tStatus2& status;
+
+private:
+    uint32_t resolveSamplesPerChannelToRead(int32_t asked);
+
+    bool resize(void* handleVariable, tHostTypeCode type, int32_t dimensions, uint64_t count, tLine line)
+    {
+        if (isClean() && (count > INT32_MAX ||
+                          NumericArrayResize(type, dimensions, handleVariable, count) != kHostNoError)) [[unlikely]]
+            setStatus(status, kErrorOutOfMemory, {kReadSource, line.number});
+        return isClean();
+    }
+
+    double _timeout;
+};
+
+} // namespace nQOVNAI100

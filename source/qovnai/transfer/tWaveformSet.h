@@ -1,0 +1,84 @@
+// What the reads and writes of waveforms share.
+#pragma once
+
+#include "qovnai/transfer/sampleTypes.h"
+#include "vnrt/waveforms.h"
+
+namespace nQOVNAI100 {
+
+template <class T>
+struct tWaveformType : tSampleType<T> {
+    static constexpr bool kIsDigital = sizeof(T) == 1;
+    static constexpr tWaveformKind kKind = kIsDigital ? tWaveformKind::digital : tWaveformKind::analog;
+
+    static tVector<void*>& dataAddressesIn(tTransferState& state)
+    {
+        return kIsDigital ? state.digitalDataAddresses : state.analogDataAddresses;
+    }
+};
+
+inline constexpr tWaveformType<double> kAnalogWaveforms{kAnalogF64};
+inline constexpr tWaveformType<uint8_t> kDigitalWaveforms{kDigitalWaveform};
+
+/// Merges the result of a waveform's operation, which is a status code.
+inline void mergeHostResult(int32_t result, tOrigin origin, tStatus2& status)
+{
+    if (result != 0) [[unlikely]]
+        setStatus(status, result, origin);
+}
+
+/// Appends to one of the task's lists.
+template <class T>
+void appendTo(tVector<T>& list, T item, tStatus2& status)
+{
+    if (!list.push_back(item)) [[unlikely]]
+        status.setCode(kErrorOutOfMemory);
+}
+
+/// Times, in seconds, that differ by no more than this, absolutely or relatively, count as the same.
+inline constexpr double kTimeTolerance = 1e-7;
+bool timesAgree(double first, double second);
+
+/// The waveforms of an array that one call has reached, each with its block. Both start zeroed, in the host's memory.
+/// At the end of its scope every block that holds samples is handed back and every waveform released, whatever the
+/// status holds; a failure of that is merged into it.
+class tWaveformSet {
+public:
+    tWaveformSet(uint32_t count, tStatus2& status);
+    ~tWaveformSet();
+    tWaveformSet(const tWaveformSet&) = delete;
+    tWaveformSet& operator=(const tWaveformSet&) = delete;
+
+    /// False when the host had no memory; the set is empty then.
+    bool exists() const { return _exists; }
+
+    /// Null where a waveform has not been reached.
+    std::span<iHostWaveform*> waveforms;
+    std::span<tWaveformBlock> blocks;
+
+private:
+    struct tDispose {
+        void operator()(void* pointer) const;
+    };
+
+    std::unique_ptr<void, tDispose> _waveformMemory;
+    std::unique_ptr<void, tDispose> _blockMemory;
+    bool _exists;
+    tStatus2& _status;
+};
+
+// The dt and first samples of a waveform, or of the first waveforms of an array. One that cannot be had is left out.
+void logWaveforms(tLogRecord& log, iHostWaveform* waveform, tWaveformKind expected);
+void logWaveforms(tLogRecord& log, iHostWaveformArray* array, tWaveformKind expected);
+
+/// Logged among the parameters; see `loggedAsResult`.
+template <class tHostObject>
+struct tWaveforms : tDescriptor {
+    tHostObject* object;
+    tWaveformKind expected;
+
+    void logParameter(tCall& call) const { logWaveforms(call.log, object, expected); }
+    bool check(tCall& call) const { return call.checkPointer(object); }
+};
+
+} // namespace nQOVNAI100
