@@ -44,7 +44,8 @@ void write(const tVector<T>& values, tArrayOut<tHostValue>* array, tOrigin refus
     if (values.allocationFailed())
         setStatusRecord(record, kErrorOutOfMemory, refusal);
     const size_t blockSize = sizeof(array1D<tHostValue>) + values.size() * sizeof(tHostValue);
-    if (!makeRoom(array, hostTypeCodeOf<tHostValue>(), values.size(), blockSize, refusal, record))
+    // `makeRoom` has reported a null pointer; testing it again is for static analysis, which cannot see that.
+    if (!makeRoom(array, hostTypeCodeOf<tHostValue>(), values.size(), blockSize, refusal, record) || !array)
         return;
     array1D<tHostValue>& block = **array->handle;
     std::ranges::transform(values, block.elements(), [](T value) { return static_cast<tHostValue>(value); });
