@@ -54,6 +54,7 @@ inline constexpr int32_t kErrorDurationTooLong = -209820;
 inline constexpr int32_t kErrorDurationTooShort = -209821;
 inline constexpr int32_t kErrorNegativeDuration = -209822;
 inline constexpr int32_t kErrorWaveformDtsDiffer = -209824;
+inline constexpr int32_t kErrorEventNotPosted = -223803;
 inline constexpr int32_t kErrorTaskRegistrationFailed = -224504;
 inline constexpr int32_t kErrorTaskUnregistrationFailed = -224505;
 inline constexpr int32_t kErrorDevicesDiffer = -224506;

@@ -53,6 +53,14 @@ struct tHostTimestamp {
 };
 static_assert(sizeof(tHostTimestamp) == 16 && offsetof(tHostTimestamp, seconds) == 8);
 
+/// The outcome of an operation, as the host's programs pass it on.
+struct tHostErrorCluster {
+    uint8_t isError;
+    int32_t code;
+    LStrHandle source;
+};
+static_assert(sizeof(tHostErrorCluster) == 16 && offsetof(tHostErrorCluster, code) == 4);
+
 /// A short string: one byte of length, then the text.
 using tPStr = const uint8_t*;
 

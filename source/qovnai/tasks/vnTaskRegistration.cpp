@@ -51,7 +51,7 @@ void registerTaskSessionKind(tRefnum refnum, tTextIn taskName, tTask* task, tReg
     };
 
     if (const auto registerKind4 = findHostSymbol<tUDRegisterSesnKind4>("UDRegisterSesnKind4")) {
-        const auto isRegistered = findHostSymbol<tOMIsUdrClassRegistered>("OMIsUdrClassRegistered");
+        const auto isRegistered = resolveOMIsUdrClassRegistered();
         const bool hostHasClass =
             isRegistered && isRegistered(hostLibrary.handle(), className.handle(), kTaskClassNumber);
         const tOwnedLStr& library = hostHasClass ? hostLibrary : driverLibrary;
@@ -85,6 +85,11 @@ void unregisterTaskRefnumFromHost(tRefnum refnum, tStatus2& status)
 }
 
 } // namespace
+
+tOMIsUdrClassRegistered* resolveOMIsUdrClassRegistered()
+{
+    return findHostSymbol<tOMIsUdrClassRegistered>("OMIsUdrClassRegistered");
+}
 
 void tTaskRegistrationCallback::registerTask(const tWideString& name, tTask* task, tStatus2& status)
 {

@@ -4,6 +4,7 @@
 #include "qokrxfu/taskCreation.h"
 #include "qorusk/status.h"
 #include "qowexutils/tConstantLStr.h"
+#include "vnrt/managerFunctions.h"
 
 namespace nQOVNAI100 {
 
@@ -12,6 +13,9 @@ inline constexpr tConstantLStr kHostRefnumLibrary("Types.udr");
 inline constexpr tConstantLStr kDriverRefnumLibrary("QODAQ");
 inline constexpr tConstantLStr kTaskRefnumClass("Task");
 inline constexpr int32_t kTaskClassNumber = 21;
+
+/// The host's function that tells whether it knows a class; null when it has none.
+tOMIsUdrClassRegistered* resolveOMIsUdrClassRegistered();
 
 enum class tRegistrationKind : uint32_t {
     /// The host destroys the task when the program that made it ends.
