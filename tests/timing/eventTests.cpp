@@ -60,7 +60,7 @@ TEST_F(tEventTest, eachOccurrenceReachesTheHostUntilItIsUnregisteredAndAStopFlus
     EXPECT_THAT(posted, ElementsAre("12575", "12575", "12580 100", "12580 100", "12581 50", "12576 0 0", "12576 0 7",
                                     "12576 1 -7"));
 
-    EXPECT_EQ(DAQControl(task, kStop, 0, errorInfo), 0);
+    EXPECT_EQ(DAQControl(task, kStop, errorInfo), 0);
     EXPECT_EQ(callsOf("OMFlushPendingEvents").size(), 1u);
 
     EXPECT_EQ(DAQUnregisterEvent(task, kSignalEvent), 0);

@@ -55,7 +55,8 @@ void tDoneStatusEventNotifier::notifyDone(const tStatus2& outcome)
 
     // The host may have made a source text, which is then ours to dispose of.
     tOwnedLStr source;
-    *source.variable() = cluster.source;
+    if (cluster.source && *cluster.source)
+        *source.variable() = cluster.source;
 }
 
 void tEveryNSamplesEventNotifier::notifyEveryNSamples(const uint64_t& occurrences, const uint32_t& sampleCount)
