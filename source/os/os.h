@@ -21,8 +21,6 @@ tModule getMainModule();
 void* findSymbol(tModule module, const char* name);
 /// Safe to ask of a handle whose module is gone.
 bool isModuleLoaded(tModule module);
-/// Tells a module from another one that was loaded under the same handle before. Takes no lock.
-uint32_t getModuleKey(tModule module);
 
 template <class T>
 T* findSymbol(tModule module, const char* name)

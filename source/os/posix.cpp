@@ -96,18 +96,6 @@ bool isModuleLoaded(tModule module)
     return search.next != nullptr;
 }
 
-uint32_t getModuleKey(tModule module)
-{
-    // ELF has no image version. What the key must tell is whether addresses found earlier still hold, so it is made
-    // of the place where the module lies and the size of its file. A program at a fixed address is never unloaded.
-    constexpr int kPageBits = 12;
-    const uintptr_t base = asLinkMap(module)->l_addr;
-    if (base == 0)
-        return 1;
-    const auto* header = reinterpret_cast<const ElfW(Ehdr)*>(base); // NOLINT(performance-no-int-to-ptr)
-    return static_cast<uint32_t>((base >> kPageBits) + (header->e_shoff << kPageBits));
-}
-
 void* getThreadLocalValue(uint32_t slot)
 {
     return pthread_getspecific(slot);

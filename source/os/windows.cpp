@@ -45,15 +45,6 @@ bool isModuleLoaded(tModule module)
     return GetModuleFileNameA(static_cast<HMODULE>(module), fileName, sizeof(fileName)) != 0;
 }
 
-uint32_t getModuleKey(tModule module)
-{
-    // A handle is the address of the mapped image.
-    const auto* image = static_cast<const std::byte*>(module);
-    const auto* headers =
-        reinterpret_cast<const IMAGE_NT_HEADERS*>(image + static_cast<const IMAGE_DOS_HEADER*>(module)->e_lfanew);
-    return headers->OptionalHeader.MajorImageVersion | uint32_t{headers->OptionalHeader.MinorImageVersion} << 16;
-}
-
 void* getThreadLocalValue(uint32_t slot)
 {
     return TlsGetValue(slot);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "os/moduleKey.h"
 #include "qovnai/bridge.h"
 
 namespace nQOVNAI100 {
@@ -94,7 +95,30 @@ bool remember(tResolverRecord& record, nOS::tModule module, uint32_t key, void* 
     return nOS::findLoadedModule("vnffrt");
 }
 
-[[gnu::always_inline]] inline nOS::tModule findCurrentModule()
+/// Null unless the slot holds the function's address in that module.
+inline void* addressIn(const tSlot& slot, nOS::tModule module, uint32_t key)
+{
+    const tSlotView view = read(slot);
+    return view.module == module && view.key == key && view.isFinished ? view.address : nullptr;
+}
+
+[[gnu::noinline]] void* resolveInCurrentModule(tResolverRecord& record)
+{
+    const nOS::tModule module = getHostRuntimeModule();
+    if (!module) [[unlikely]]
+        nOS::exitWithFatalError("varnelov.lib was not called from a Varnelo process.");
+
+    const uint32_t key = nOS::getModuleKey(module);
+    for (const tSlot& slot : record.slots) {
+        if (void* address = addressIn(slot, module, key))
+            return address;
+    }
+    return resolveByName(record, module, key);
+}
+
+} // namespace
+
+nOS::tModule getHostRuntimeModule()
 {
     if (const uint32_t slot = threadLocalSlot.load(std::memory_order_acquire); slot != kNoThreadLocalSlot) {
         if (const nOS::tModule module = nOS::getThreadLocalValue(slot))
@@ -105,26 +129,15 @@ bool remember(tResolverRecord& record, nOS::tModule module, uint32_t key, void* 
     return searchLoadedModules();
 }
 
-} // namespace
-
-nOS::tModule getHostRuntimeModule()
-{
-    return findCurrentModule();
-}
-
 void* HostStubResolver(tResolverRecord& record)
 {
-    const nOS::tModule module = findCurrentModule();
-    if (!module) [[unlikely]]
-        nOS::exitWithFatalError("varnelov.lib was not called from a Varnelo process.");
-
-    const uint32_t key = nOS::getModuleKey(module);
-    for (const tSlot& slot : record.slots) {
-        const tSlotView view = read(slot);
-        if (view.module == module && view.key == key && view.address && view.isFinished) [[likely]]
-            return view.address;
+    // A process with a single run-time is served without a further call.
+    const nOS::tModule module = storedModule.load(std::memory_order_acquire);
+    if (module && threadLocalSlot.load(std::memory_order_acquire) == kNoThreadLocalSlot) [[likely]] {
+        if (void* address = addressIn(record.slots[0], module, nOS::getModuleKey(module))) [[likely]]
+            return address;
     }
-    return resolveByName(record, module, key);
+    return resolveInCurrentModule(record);
 }
 
 } // namespace nQOVNAI100
