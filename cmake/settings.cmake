@@ -22,6 +22,7 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wconversion -Wno-sign-conversion -Werror)
 
+option(QOVNAI_FUZZ "Build the fuzzer in place of the tests" OFF)
 set(QOVNAI_SANITIZERS "" CACHE STRING "The value of -fsanitize, if any")
 if(QOVNAI_SANITIZERS)
     add_compile_options(-fsanitize=${QOVNAI_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

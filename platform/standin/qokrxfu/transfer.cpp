@@ -46,7 +46,7 @@ namespace {
 /// Calls `use` with a value of the format's sample type.
 void withSampleType(tScaledDataFormat format, auto use)
 {
-    using enum tScaledDataFormat;
+    using enum iScaler::tScaledDataFormat;
     switch (format) {
     case f64: return use(double{});
     case portU16: return use(uint16_t{});
