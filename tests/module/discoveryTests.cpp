@@ -13,7 +13,7 @@ extern "C" MODULE_EXPORT tHostHandle AZNewHandle(size_t size)
     return nStandIn::nHost::newHandle(size);
 }
 
-#define EXPORTED(name) reinterpret_cast<decltype(&name)>(findSymbol(loadLibrary(), #name))
+#define EXPORTED(name) reinterpret_cast<decltype(&name)>(nHost::findSymbol(loadLibrary(), #name))
 
 namespace nTest {
 

@@ -60,11 +60,6 @@ void* tProcessTest::mainModule()
     return GetModuleHandleA(nullptr);
 }
 
-void* tProcessTest::findSymbol(void* module, const char* name)
-{
-    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module), name));
-}
-
 #else
 
 void* tProcessTest::loadLibrary()
@@ -75,11 +70,6 @@ void* tProcessTest::loadLibrary()
 void* tProcessTest::mainModule()
 {
     return dlopen(nullptr, RTLD_LAZY);
-}
-
-void* tProcessTest::findSymbol(void* module, const char* name)
-{
-    return dlsym(module, name);
 }
 
 #endif

@@ -29,7 +29,6 @@ protected:
     static void* loadLibrary();
 
     static void* mainModule();
-    static void* findSymbol(void* module, const char* name);
 };
 
 } // namespace nTest

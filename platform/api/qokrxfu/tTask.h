@@ -12,6 +12,12 @@ public:
     /// Ends what the task is waiting for. Any thread may call it, without the task's lock.
     virtual void abort(nQORUSK100::tStatus2& status) = 0;
 
+    // The steps of a run, for a caller that holds the task's lock.
+    virtual void prepare(nQORUSK100::tStatus2& status) = 0;
+    virtual void start(nQORUSK100::tStatus2& status) = 0;
+    virtual void stop(nQORUSK100::tStatus2& status) = 0;
+    virtual void unprepare(nQORUSK100::tStatus2& status) = 0;
+
 protected:
     ~iTask() = default;
 };
@@ -85,6 +91,8 @@ public:
     /// The object that implements an interface for this task, or null. The task owns it.
     KYREX_API nQOKEL100::tObject* queryInterface(const nQOKEL100::tClass* interfaceClass, tStatus2& status);
 
+    /// Whether the task has the object that answers `getState`.
+    KYREX_API bool hasStateObject() const;
     KYREX_API uint32_t getState() const;
 
     tWideString name;

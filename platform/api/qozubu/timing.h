@@ -24,3 +24,8 @@ public:
 struct tThreadUtility {
     KYREX_API static void sleep(uint32_t milliseconds, int32_t* status);
 };
+
+/// For waits that are too short to give up the processor.
+struct tTimerTimeWasterSleep {
+    KYREX_API static void sleep(uint32_t duration, tTimerTimeUnit unit, int32_t* status);
+};

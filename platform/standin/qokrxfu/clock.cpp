@@ -17,6 +17,12 @@ constexpr uint64_t factor(size_t first, size_t second)
     return kPicoseconds[std::max(first, second)] / kPicoseconds[std::min(first, second)];
 }
 
+void mergeCode(int32_t code, int32_t* status)
+{
+    if (status && nQORUSK100::supersedes(code, *status))
+        *status = code;
+}
+
 } // namespace
 
 #define ROW(n)                                                                                                         \
@@ -42,8 +48,11 @@ uint64_t tTimerTimebasePrecise::getCounterValue(int32_t*) const
 
 void tThreadUtility::sleep(uint32_t milliseconds, int32_t* status)
 {
-    const int32_t scripted = recordCall(tCallKind::service, "sleep", milliseconds);
-    if (status && nQORUSK100::supersedes(scripted, *status))
-        *status = scripted;
+    mergeCode(recordCall(tCallKind::service, "sleep", milliseconds), status);
     counter += milliseconds * (1'000'000 / kNanosecondsPerCount);
+}
+
+void tTimerTimeWasterSleep::sleep(uint32_t duration, tTimerTimeUnit unit, int32_t* status)
+{
+    mergeCode(recordCall(tCallKind::service, "wasteTime", duration, unit), status);
 }

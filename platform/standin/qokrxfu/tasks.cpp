@@ -244,6 +244,11 @@ void tTaskSyncManager::getTaskName(const tTask* task, tWideString& name, tStatus
     --slot->lock.referenceCount;
 }
 
+bool tTask::hasStateObject() const
+{
+    return static_cast<const tStandInTask*>(this)->hasState;
+}
+
 uint32_t tTask::getState() const
 {
     return static_cast<const tStandInTask*>(this)->running ? kTaskStateRunning : 0;

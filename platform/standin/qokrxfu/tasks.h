@@ -37,6 +37,10 @@ public:
     tStandInTask(tMutexWrapper& lock) : lockRecord(lock) {}
 
     void abort(tStatus2& status) override;
+    void prepare(tStatus2& status) override;
+    void start(tStatus2& status) override;
+    void stop(tStatus2& status) override;
+    void unprepare(tStatus2& status) override;
 
     /// Ends the waits that are blocked, and those that begin before the task is started again.
     void markAborted(bool aborted = true);
@@ -65,6 +69,7 @@ public:
 
     tMutexWrapper& lockRecord;
     std::atomic<bool> running = false;
+    bool hasState = true;
 
 private:
     friend class nQOVOTA100::tTask;

@@ -30,6 +30,8 @@ HOST_API void* runtimeModule();
 /// Any module that lies beside the stand-ins, named without its extension; null when it cannot be loaded.
 HOST_API void* loadModule(const std::string& name);
 HOST_API void unloadModule(void* module);
+/// Null when the module does not export the name.
+HOST_API void* findSymbol(void* module, const char* name);
 
 /// The run-time module that received the last journaled call; it must still be loaded.
 HOST_API void* lastRuntimeCalled();

@@ -120,6 +120,15 @@ void unloadModule(void* module)
 #endif
 }
 
+void* findSymbol(void* module, const char* name)
+{
+#ifdef _WIN32
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module), name));
+#else
+    return dlsym(module, name);
+#endif
+}
+
 void* runtimeModule()
 {
     static void* const module = loadModule("vnrt");

@@ -16,13 +16,6 @@ namespace {
 /// Two threads that meet the same new refnum must end up with one task.
 tCriticalSectionHolder creationGuard;
 
-tTask* findTask(tRefnum refnum)
-{
-    void* session = nullptr;
-    UDCookieToSesn(refnum, &session);
-    return static_cast<tTask*>(session);
-}
-
 tTask* createTask(const uint32_t* application, tRefnum refnum)
 {
     constexpr uint32_t kForNewChannels = 1;
@@ -46,13 +39,20 @@ tTask* createTask(const uint32_t* application, tRefnum refnum)
 
 } // namespace
 
+tTask* findTaskOfRefnum(tRefnum refnum)
+{
+    void* session = nullptr;
+    UDCookieToSesn(refnum, &session);
+    return static_cast<tTask*>(session);
+}
+
 tTask* getOrAutoCreateTask(const uint32_t* application, tRefnum refnum)
 {
-    if (tTask* task = findTask(refnum))
+    if (tTask* task = findTaskOfRefnum(refnum))
         return task;
 
     const std::lock_guard lock(creationGuard);
-    tTask* task = findTask(refnum);
+    tTask* task = findTaskOfRefnum(refnum);
     return task ? task : createTask(application, refnum);
 }
 
