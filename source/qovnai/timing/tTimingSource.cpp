@@ -116,7 +116,7 @@ void tTimingSource::registerObserver(tSignalEventObserverExpert* made, tOrigin a
 
     iObserverManager* manager = getObserverManager(_task, status);
     const uint32_t id = manager ? manager->addObserver(made, status) : kNoObserver;
-    if (status.isFatal()) {
+    if (!manager || status.isFatal()) {
         delete made;
         return;
     }
