@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "qorusku/tStatus2.h"
+#include "qozubu/memory.h"
 
 namespace nQOKEL100 {
 
@@ -19,14 +20,13 @@ public:
 
     tObject* newInstance(nQORUSK100::tStatus2& status) const override
     {
-        constexpr int32_t kOutOfMemory = -50352;
         if (status.isFatal())
             return nullptr;
         T* instance = new T;
         if (instance)
             adopt(*instance);
         else
-            status.setCode(kOutOfMemory);
+            status.setCode(kZJOutOfMemory);
         return instance;
     }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "qokrxfu/tAttribute.h"
+#include "qozubu/memory.h"
 
 namespace nQOLUMA100 {
 
@@ -16,9 +17,8 @@ public:
     /// Reports a copy that failed.
     tValue(const T& held, nQORUSK100::tStatus2& status) : value(held)
     {
-        constexpr int32_t kOutOfMemory = -50352;
         if constexpr (requires { value.allocationFailed(); })
-            status.setCode(value.allocationFailed() ? kOutOfMemory : 0);
+            status.setCode(value.allocationFailed() ? kZJOutOfMemory : 0);
     }
 
     void* dynamicCast(nQOKEL100::tClassID classID) override { return classID == ___classID ? this : nullptr; }

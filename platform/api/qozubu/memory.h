@@ -6,6 +6,9 @@
 
 #include "moduleLinkage.h"
 
+/// The code of an allocation that has failed.
+inline constexpr int32_t kZJOutOfMemory = -50352;
+
 extern "C" {
 
 /// Gives null when memory is short, and then merges an error into the code if one is given.

@@ -9,6 +9,7 @@
 #include "qomarlock/nParseUtilities.h"
 #include "qovnai/bridge/tCall.h"
 #include "qowexutils/hostArrays.h"
+#include "qowexutils/timestamps.h"
 
 namespace nQOVNAI100 {
 
@@ -382,6 +383,21 @@ inline tTaskName taskName(const tTask* task)
 inline tTaskName taskNameWithoutLock(const tTask* task)
 {
     return {{}, task, false};
+}
+
+struct tTimestampIn : tDescriptor {
+    const char* name;
+    const tHostTimestamp* pointer;
+
+    void logParameter(tCall& call) const { address(pointer ? name : kUnlogged, pointer).logParameter(call); }
+    bool check(tCall& call) const { return call.checkPointer(pointer); }
+    tZJTimeAbsolute argument() const { return toAbsoluteTime(*pointer); }
+};
+
+/// It must exist. The log shows its address.
+inline tTimestampIn timestampIn(const char* name, const tHostTimestamp* pointer)
+{
+    return {{}, name, pointer};
 }
 
 struct tTimestampWords : tDescriptor {

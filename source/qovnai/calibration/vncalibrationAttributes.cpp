@@ -38,7 +38,7 @@ struct tDateResult : tDescriptor {
     void writeBack(tCall&)
     {
         if (pointer)
-            *pointer = {time.fraction, time.seconds};
+            *pointer = toHostTimestamp(time);
     }
     void logResult(tCall& call) const { timestampWords(pointer).logResult(call); }
 };

@@ -137,11 +137,11 @@ struct tTime : tKind<tTimeAttribute, tHostTimestamp> {
     static void get(tAccess&, const auto& objects, tHostTimestamp* value)
     {
         const tZJTimeAbsolute time = fetch(objects);
-        *value = {time.fraction, time.seconds};
+        *value = toHostTimestamp(time);
     }
     static void set(tAccess&, const auto& objects, const tHostTimestamp& value)
     {
-        store(objects, tZJTimeAbsolute{value.fraction, value.seconds});
+        store(objects, toAbsoluteTime(value));
     }
 };
 

@@ -14,7 +14,7 @@ struct tTimeResult : tDescriptor {
 
     bool check(tCall& call) const { return call.checkPointer(target); }
     tZJTimeAbsolute& argument() { return time; }
-    void writeBack(tCall&) const { *target = {time.fraction, time.seconds}; }
+    void writeBack(tCall&) const { *target = toHostTimestamp(time); }
 };
 
 /// Runs `work(reader, destinationReader)` if both tokens give one. The second is not looked at when the first fails.

@@ -8,13 +8,6 @@ namespace {
 
 constexpr char kSource[] = "vngenericStorageWriter";
 
-struct tTime : tDescriptor {
-    const tHostTimestamp* given;
-
-    bool check(tCall& call) const { return call.checkPointer(given); }
-    tZJTimeAbsolute argument() const { return {given->fraction, given->seconds}; }
-};
-
 template <class T>
 auto list(const tArrayIn<T>* values)
 {
@@ -123,7 +116,7 @@ int32_t DAQStorage_setAttributeTime(tStoreToken writer, tTextIn object, uint32_t
                                     tErrorOut errorInfo) noexcept
 {
     return forwardToWriter(kSource, writer, errorInfo, &tStoreWriter::setAttributeTime, identifier(object), attribute,
-                           tTime{{}, value});
+                           timestampIn(kUnlogged, value));
 }
 
 int32_t DAQStorage_setAttributeGUID(tStoreToken writer, tTextIn object, uint32_t attribute, tTextIn value,

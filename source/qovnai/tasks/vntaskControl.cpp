@@ -143,7 +143,7 @@ int32_t DAQWaitForValidTimestamp(tTask* task, uint32_t event, double timeout, tH
             const tVNAbortRegistrar abort(task, call.status);
             MAPIWaitForValidTimestamp(task, static_cast<tTimestampEvent>(event), timeout, time, call.status);
         }
-        *timestamp = {time.fraction, time.seconds};
+        *timestamp = toHostTimestamp(time);
     }
     return call.finish(timestampWords(timestamp), errorReport());
 }

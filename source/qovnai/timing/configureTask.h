@@ -5,6 +5,8 @@
 
 namespace nQOVNAI100 {
 
+inline constexpr char kTimingSourceName[] = "vntiming";
+
 /// One framework operation under the task's lock, with an error report for the log.
 template <tAfterError kAfterError = tAfterError::call, class tOperation, class... tParameters>
 int32_t configureTask(tExportName name, tOperation operation, tTask* task, tErrorOut errorInfo,

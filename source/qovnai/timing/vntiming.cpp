@@ -5,16 +5,10 @@
 
 using namespace nQOVNAI100;
 
-namespace {
-
-constexpr char kSource[] = "vntiming";
-
-} // namespace
-
 int32_t DAQCfgSampClkTiming(tTask* task, tTextIn source, double rate, int32_t activeEdge, int32_t sampleMode,
                             uint64_t samplesPerChannel, tErrorOut errorInfo) noexcept
 {
-    return configureTask({"DAQCfgSampClkTiming", kSource}, MAPICfgSampClkTiming, task, errorInfo,
+    return configureTask({"DAQCfgSampClkTiming", kTimingSourceName}, MAPICfgSampClkTiming, task, errorInfo,
                          filteredText("source", source, 165_line), number("rate", rate),
                          number("activeEdge", activeEdge), number("sampleMode", sampleMode),
                          number("samplesPerChannel", samplesPerChannel));
@@ -23,8 +17,8 @@ int32_t DAQCfgSampClkTiming(tTask* task, tTextIn source, double rate, int32_t ac
 int32_t DAQCfgPipelinedSampClkTiming(tTask* task, tTextIn source, double rate, int32_t activeEdge, int32_t sampleMode,
                                      uint64_t samplesPerChannel, tErrorOut errorInfo) noexcept
 {
-    return configureTask({"DAQCfgPipelinedSampClkTiming", kSource}, MAPICfgPipelinedSampClkTiming, task, errorInfo,
-                         filteredText("source", source, 371_line), number("rate", rate),
+    return configureTask({"DAQCfgPipelinedSampClkTiming", kTimingSourceName}, MAPICfgPipelinedSampClkTiming, task,
+                         errorInfo, filteredText("source", source, 371_line), number("rate", rate),
                          number("activeEdge", activeEdge), number("sampleMode", sampleMode),
                          number("samplesPerChannel", samplesPerChannel));
 }
@@ -32,21 +26,21 @@ int32_t DAQCfgPipelinedSampClkTiming(tTask* task, tTextIn source, double rate, i
 int32_t DAQCfgHandshakingTiming(tTask* task, int32_t sampleMode, uint64_t samplesPerChannel,
                                 tErrorOut errorInfo) noexcept
 {
-    return configureTask({"DAQCfgHandshakingTiming", kSource}, MAPICfgHandshakingTiming, task, errorInfo,
+    return configureTask({"DAQCfgHandshakingTiming", kTimingSourceName}, MAPICfgHandshakingTiming, task, errorInfo,
                          number("sampleMode", sampleMode), number("samplesPerChannel", samplesPerChannel));
 }
 
 int32_t DAQCfgImplicitTiming(tTask* task, int32_t sampleMode, uint64_t samplesPerChannel, tErrorOut errorInfo) noexcept
 {
-    return configureTask({"DAQCfgImplicitTiming", kSource}, MAPICfgImplicitTiming, task, errorInfo,
+    return configureTask({"DAQCfgImplicitTiming", kTimingSourceName}, MAPICfgImplicitTiming, task, errorInfo,
                          number("sampleMode", sampleMode), number("samplesPerChannel", samplesPerChannel));
 }
 
 int32_t DAQCfgChangeDetectionTiming(tTask* task, tTextIn risingLines, tTextIn fallingLines, int32_t sampleMode,
                                     uint64_t samplesPerChannel, tErrorOut errorInfo) noexcept
 {
-    return configureTask({"DAQCfgChangeDetectionTiming", kSource}, MAPICfgChangeDetectionTiming, task, errorInfo,
-                         split(filteredText("risingEdgeChan", risingLines, 303_line)),
+    return configureTask({"DAQCfgChangeDetectionTiming", kTimingSourceName}, MAPICfgChangeDetectionTiming, task,
+                         errorInfo, split(filteredText("risingEdgeChan", risingLines, 303_line)),
                          split(filteredText("fallingEdgeChan", fallingLines, 312_line)),
                          number("sampleMode", sampleMode), number("samplesPerChannel", samplesPerChannel));
 }
@@ -55,8 +49,8 @@ int32_t DAQCfgBurstHandshakingTimingImportClock(tTask* task, int32_t sampleMode,
                                                 double rate, tTextIn source, int32_t activeEdge, int32_t pauseWhen,
                                                 int32_t readyLevel, tErrorOut errorInfo) noexcept
 {
-    return configureTask({"DAQCfgBurstHandshakingTimingImportClock", kSource}, MAPICfgBurstHandshakingTimingImportClock,
-                         task, errorInfo, number("sampleMode", sampleMode),
+    return configureTask({"DAQCfgBurstHandshakingTimingImportClock", kTimingSourceName},
+                         MAPICfgBurstHandshakingTimingImportClock, task, errorInfo, number("sampleMode", sampleMode),
                          number("samplesPerChannel", samplesPerChannel), number("rate", rate),
                          filteredText("source", source, 431_line), number("activeEdge", activeEdge),
                          number("pauseWhen", pauseWhen), number("readyForTransferEventActiveLevel", readyLevel));
@@ -66,8 +60,8 @@ int32_t DAQCfgBurstHandshakingTimingExportClock(tTask* task, int32_t sampleMode,
                                                 double rate, tTextIn terminals, int32_t pulsePolarity,
                                                 int32_t pauseWhen, int32_t readyLevel, tErrorOut errorInfo) noexcept
 {
-    return configureTask({"DAQCfgBurstHandshakingTimingExportClock", kSource}, MAPICfgBurstHandshakingTimingExportClock,
-                         task, errorInfo, number("sampleMode", sampleMode),
+    return configureTask({"DAQCfgBurstHandshakingTimingExportClock", kTimingSourceName},
+                         MAPICfgBurstHandshakingTimingExportClock, task, errorInfo, number("sampleMode", sampleMode),
                          number("samplesPerChannel", samplesPerChannel), number("rate", rate),
                          split(filteredText("sampleClockOutputTerm", terminals, 493_line)),
                          number("sampleClockPulsePolarity", pulsePolarity), number("pauseWhen", pauseWhen),

@@ -1,16 +1,15 @@
 // A sample clock that is taken from a waveform.
 #include "qokrxa/attributeIDs.h"
 #include "qokrxfu/tConstCache.h"
-#include "qovnai/bridge/forward.h"
+
 #include "qovnai/timing.h"
+#include "qovnai/timing/configureTask.h"
 #include "qovota/genericAttributes.h"
 #include "qowexutils/tWaveformView.h"
 
 using namespace nQOVNAI100;
 
 namespace {
-
-constexpr char kSource[] = "vntiming";
 
 constexpr tValueName kAcquisitionModes[] = {{10123, "Continuous"}, {10178, "Finite"}, {12522, "HWTimedSinglePoint"}};
 
@@ -33,10 +32,10 @@ struct tModelWaveform : tDescriptor {
 void setTimingFromWaveform(tTask* task, tEnumValue acquisitionMode, iHostWaveform& waveform, tStatus2& status)
 {
     const tWaveformView view(waveform);
-    setStatus(status, view.result(), {kSource, 76});
+    setStatus(status, view.result(), {kTimingSourceName, 76});
     // Written so that a NaN is refused too.
     if (!(view->dt > 0))
-        setStatus(status, kErrorDtNotPositive, {kSource, 119});
+        setStatus(status, kErrorDtNotPositive, {kTimingSourceName, 119});
     if (status.isFatal())
         return;
 
@@ -51,7 +50,7 @@ void setTimingFromWaveform(tTask* task, tEnumValue acquisitionMode, iHostWavefor
 
 int32_t DAQTimingUseWDT(tTask* task, int32_t acquisitionMode, iHostWaveform* waveform, tErrorOut errorInfo) noexcept
 {
-    return forwardToTask<tAfterError::skip>({"DAQTimingUseWDT", kSource}, task, errorInfo, setTimingFromWaveform,
-                                            namedValue("acquisitionMode", kAcquisitionModes, acquisitionMode),
-                                            tModelWaveform{{}, waveform}, errorReport());
+    return forwardToTask<tAfterError::skip>(
+        {"DAQTimingUseWDT", kTimingSourceName}, task, errorInfo, setTimingFromWaveform,
+        namedValue("acquisitionMode", kAcquisitionModes, acquisitionMode), tModelWaveform{{}, waveform}, errorReport());
 }

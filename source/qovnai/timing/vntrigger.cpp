@@ -67,15 +67,6 @@ private:
     tLine _line;
 };
 
-/// The log shows the timestamp's address.
-struct tTriggerTime : tDescriptor {
-    const tHostTimestamp* time;
-
-    void logParameter(tCall& call) const { address(time ? "triggerWhen" : kUnlogged, time).logParameter(call); }
-    bool check(tCall& call) { return call.checkPointer(time); }
-    tZJTimeAbsolute argument() const { return {time->fraction, time->seconds}; }
-};
-
 } // namespace
 
 int32_t DAQDisableStartTrig(tTask* task, tErrorOut errorInfo) noexcept
@@ -170,6 +161,6 @@ int32_t DAQCfgDigPatternRefTrig(tTask* task, tTextIn lines, tTextIn pattern, int
 int32_t DAQCfgTimeStartTrig(tTask* task, const tHostTimestamp* when, int32_t timescale, tErrorOut errorInfo) noexcept
 {
     return configureTask<tAfterError::skip>({"DAQCfgTimeStartTrig", kSource}, MAPICfgTimeStartTrig, task, errorInfo,
-                                            tTriggerTime{{}, when},
+                                            timestampIn("triggerWhen", when),
                                             enumeration("timescale", kStartTriggerTimescale, timescale));
 }

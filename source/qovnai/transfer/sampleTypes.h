@@ -58,6 +58,9 @@ struct tNumberIn<T> {
 template <class T>
 using tNumberOf = typename tNumberIn<T>::tType;
 
+template <class T>
+inline constexpr uint64_t kNumbersIn = std::is_class_v<T> ? 2 : 1;
+
 /// "data". Of an array of pairs the log shows as many numbers as there are pairs.
 template <class T>
 void logSamples(tLogRecord& log, tArrayIn<T> data)

@@ -31,7 +31,7 @@ public:
     template <class T>
     bool makeRoom(tArrayOut<T> data, uint64_t samples, tLine line)
     {
-        return resize(&data, hostTypeCodeOf<tNumberOf<T>>(), 1, samples * (sizeof(T) / sizeof(tNumberOf<T>)), line);
+        return resize(&data, hostTypeCodeOf<tNumberOf<T>>(), 1, samples * kNumbersIn<T>, line);
     }
     template <class T>
     bool makeRoom(tArray2DOut<T> data, uint64_t samples, tLine line)

@@ -2,6 +2,8 @@
 
 #include "qovnai/transfer/tWaveformSet.h"
 
+#include "qowexutils/timestamps.h"
+
 namespace nQOVNAI100 {
 
 namespace {
@@ -25,7 +27,7 @@ double toSeconds(const tZJTimeRelative& time)
 void tWaveformAttributesCallback::setT0(uint32_t channel, const tZJTimeAbsolute& t0, tStatus2& status)
 {
     if (status.isNotFatal() && channel < _blocks.size())
-        _blocks[channel].t0 = {t0.fraction, t0.seconds};
+        _blocks[channel].t0 = toHostTimestamp(t0);
 }
 
 void tWaveformAttributesCallback::setDt(uint32_t channel, const tZJTimeRelative& dt, tStatus2& status)

@@ -17,7 +17,7 @@ int32_t readLines(const char* apiName, const tReadRequest& request, tArray data,
 {
     return readArray({apiName}, request, data, [&](tRead& read) {
         work(read);
-        if (read.isClean())
+        if (read.isClean() && data.exists())
             std::ranges::transform(data.current().view(), (*data.handle)->elements(),
                                    [](uint8_t state) { return isHigh(state); });
     });
