@@ -1,7 +1,6 @@
 // A sample clock that is taken from a waveform.
 #include "qokrxa/attributeIDs.h"
 #include "qokrxfu/tConstCache.h"
-
 #include "qovnai/timing.h"
 #include "qovnai/timing/configureTask.h"
 #include "qovota/genericAttributes.h"
