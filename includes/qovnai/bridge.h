@@ -17,8 +17,9 @@ QOVNAI_API void SetVNRTModule(void* module) noexcept;
 /// Where the slot is not null it comes before `SetVNRTModule`; 0xFFFFFFFF means no slot.
 QOVNAI_API void SetVNRTTLSIndex(uint32_t slot) noexcept;
 
-/// Called after each of the two; they do nothing.
+/// Called after `SetVNRTModule`; does nothing.
 QOVNAI_API void SetVNRTModuleHook() noexcept;
+/// Called after `SetVNRTTLSIndex`; does nothing.
 QOVNAI_API void SetVNRTTLSIndexHook() noexcept;
 
 /// Hands the receiver an auxiliary term in the host's language, whatever the language of error reports. Once the string

@@ -37,23 +37,31 @@ QOVNAI_API int32_t DAQSDC_getSubClassGUIDsFromBaseClass(tTextIn location, tTextI
 /// The value of a class attribute. A truth value has 32 bits.
 QOVNAI_API int32_t DAQSDC_getClassAttributeI32(tTextIn location, tTextIn classID, uint32_t attribute, int32_t* value,
                                                tErrorOut errorInfo) noexcept;
+/// The same for an unsigned 32-bit number.
 QOVNAI_API int32_t DAQSDC_getClassAttributeU32(tTextIn location, tTextIn classID, uint32_t attribute, uint32_t* value,
                                                tErrorOut errorInfo) noexcept;
+/// The same for a truth value.
 QOVNAI_API int32_t DAQSDC_getClassAttributeBool(tTextIn location, tTextIn classID, uint32_t attribute, uint32_t* value,
                                                 tErrorOut errorInfo) noexcept;
+/// The same for a floating-point number.
 QOVNAI_API int32_t DAQSDC_getClassAttributeF64(tTextIn location, tTextIn classID, uint32_t attribute, double* value,
                                                tErrorOut errorInfo) noexcept;
+/// The same for a text.
 QOVNAI_API int32_t DAQSDC_getClassAttributeString(tTextIn location, tTextIn classID, uint32_t attribute, tTextOut value,
                                                   tErrorOut errorInfo) noexcept;
 
 /// The same for an attribute that holds a list.
 QOVNAI_API int32_t DAQSDC_getClassAttribute1DI32(tTextIn location, tTextIn classID, uint32_t attribute,
                                                  tArrayOut<int32_t>* values, tErrorOut errorInfo) noexcept;
+/// The same for a list of unsigned 32-bit numbers.
 QOVNAI_API int32_t DAQSDC_getClassAttribute1DU32(tTextIn location, tTextIn classID, uint32_t attribute,
                                                  tArrayOut<uint32_t>* values, tErrorOut errorInfo) noexcept;
+/// The same for a list of truth values.
 QOVNAI_API int32_t DAQSDC_getClassAttribute1DBool(tTextIn location, tTextIn classID, uint32_t attribute,
                                                   tArrayOut<uint32_t>* values, tErrorOut errorInfo) noexcept;
+/// The same for a list of floating-point numbers.
 QOVNAI_API int32_t DAQSDC_getClassAttribute1DF64(tTextIn location, tTextIn classID, uint32_t attribute,
                                                  tArrayOut<double>* values, tErrorOut errorInfo) noexcept;
+/// The same for a list of texts.
 QOVNAI_API int32_t DAQSDC_getClassAttribute1DString(tTextIn location, tTextIn classID, uint32_t attribute,
                                                     tTextArrayOut* values, tErrorOut errorInfo) noexcept;

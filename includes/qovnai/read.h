@@ -4,8 +4,7 @@
 // gives its error together with the samples that it got, and the array's sizes say how many. While a read of two or
 // more samples waits, stopping the host program aborts the task.
 //
-// After a negative `incomingStatus` nothing is read, the array is emptied and the result is 0. Where an export is
-// followed by one without that parameter, the second is its older form.
+// After a negative `incomingStatus` nothing is read, the array is emptied and the result is 0.
 #pragma once
 
 #include "qogant/counterPairs.h"
@@ -20,18 +19,21 @@ QOVNAI_API int32_t DAQRead1Chan1SampF64(tTask* task, double timeout, double* dat
 /// Samples of the only channel.
 QOVNAI_API int32_t DAQRead1ChanNSamp1DF64_130(tTask* task, int32_t numSamples, double timeout, int32_t incomingStatus,
                                               tArrayOut<double> data, tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQRead1ChanNSamp1DF64(tTask* task, int32_t numSamples, double timeout, tArrayOut<double> data,
                                           tErrorOut errorInfo) noexcept;
 
 /// One sample of each channel.
 QOVNAI_API int32_t DAQReadNChan1Samp1DF64_130(tTask* task, double timeout, int32_t incomingStatus,
                                               tArrayOut<double> data, tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadNChan1Samp1DF64(tTask* task, double timeout, tArrayOut<double> data,
                                           tErrorOut errorInfo) noexcept;
 
 /// A row of samples for each channel.
 QOVNAI_API int32_t DAQReadNChanNSamp2DF64_130(tTask* task, int32_t numSamples, double timeout, int32_t incomingStatus,
                                               tArray2DOut<double> data, tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadNChanNSamp2DF64(tTask* task, int32_t numSamples, double timeout, tArray2DOut<double> data,
                                           tErrorOut errorInfo) noexcept;
 
@@ -39,6 +41,7 @@ QOVNAI_API int32_t DAQReadNChanNSamp2DF64(tTask* task, int32_t numSamples, doubl
 QOVNAI_API int32_t DAQReadNChanNSamp2DI16Unscaled_130(tTask* task, int32_t numSamples, double timeout,
                                                       int32_t incomingStatus, tArray2DOut<int16_t> data,
                                                       tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadNChanNSamp2DI16Unscaled(tTask* task, int32_t numSamples, double timeout,
                                                   tArray2DOut<int16_t> data, tErrorOut errorInfo) noexcept;
 
@@ -46,6 +49,7 @@ QOVNAI_API int32_t DAQReadNChanNSamp2DI16Unscaled(tTask* task, int32_t numSample
 QOVNAI_API int32_t DAQReadNChanNSamp2DI32Unscaled_130(tTask* task, int32_t numSamples, double timeout,
                                                       int32_t incomingStatus, tArray2DOut<int32_t> data,
                                                       tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadNChanNSamp2DI32Unscaled(tTask* task, int32_t numSamples, double timeout,
                                                   tArray2DOut<int32_t> data, tErrorOut errorInfo) noexcept;
 
@@ -53,6 +57,7 @@ QOVNAI_API int32_t DAQReadNChanNSamp2DI32Unscaled(tTask* task, int32_t numSample
 QOVNAI_API int32_t DAQReadNChanNSamp2DU32Unscaled_130(tTask* task, int32_t numSamples, double timeout,
                                                       int32_t incomingStatus, tArray2DOut<uint32_t> data,
                                                       tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadNChanNSamp2DU32Unscaled(tTask* task, int32_t numSamples, double timeout,
                                                   tArray2DOut<uint32_t> data, tErrorOut errorInfo) noexcept;
 
@@ -64,18 +69,21 @@ QOVNAI_API int32_t DAQRead1Chan1Samp1LineBool(tTask* task, double timeout, uint8
 /// All lines of the only channel.
 QOVNAI_API int32_t DAQRead1Chan1SampNLine1DBool_130(tTask* task, double timeout, int32_t incomingStatus,
                                                     tArrayOut<uint8_t> data, tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQRead1Chan1SampNLine1DBool(tTask* task, double timeout, tArrayOut<uint8_t> data,
                                                 tErrorOut errorInfo) noexcept;
 
 /// The only line of each channel.
 QOVNAI_API int32_t DAQReadNChan1Samp1Line1DBool_130(tTask* task, double timeout, int32_t incomingStatus,
                                                     tArrayOut<uint8_t> data, tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadNChan1Samp1Line1DBool(tTask* task, double timeout, tArrayOut<uint8_t> data,
                                                 tErrorOut errorInfo) noexcept;
 
 /// A row of lines for each channel; that of a narrower channel ends in zeros.
 QOVNAI_API int32_t DAQReadNChan1SampNLine2DBool_130(tTask* task, double timeout, int32_t incomingStatus,
                                                     tArray2DOut<uint8_t> data, tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadNChan1SampNLine2DBool(tTask* task, double timeout, tArray2DOut<uint8_t> data,
                                                 tErrorOut errorInfo) noexcept;
 
@@ -88,12 +96,14 @@ QOVNAI_API int32_t DAQRead1Chan1SampU8Port(tTask* task, double timeout, uint8_t*
 QOVNAI_API int32_t DAQRead1ChanNSamp1DU8Port_130(tTask* task, int32_t numSamples, double timeout,
                                                  int32_t incomingStatus, tArrayOut<uint8_t> data,
                                                  tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQRead1ChanNSamp1DU8Port(tTask* task, int32_t numSamples, double timeout, tArrayOut<uint8_t> data,
                                              tErrorOut errorInfo) noexcept;
 
 /// One sample of each port.
 QOVNAI_API int32_t DAQReadNChan1Samp1DU8Port_130(tTask* task, double timeout, int32_t incomingStatus,
                                                  tArrayOut<uint8_t> data, tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadNChan1Samp1DU8Port(tTask* task, double timeout, tArrayOut<uint8_t> data,
                                              tErrorOut errorInfo) noexcept;
 
@@ -101,6 +111,7 @@ QOVNAI_API int32_t DAQReadNChan1Samp1DU8Port(tTask* task, double timeout, tArray
 QOVNAI_API int32_t DAQReadNChanNSamp2DU8Port_130(tTask* task, int32_t numSamples, double timeout,
                                                  int32_t incomingStatus, tArray2DOut<uint8_t> data,
                                                  tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadNChanNSamp2DU8Port(tTask* task, int32_t numSamples, double timeout, tArray2DOut<uint8_t> data,
                                              tErrorOut errorInfo) noexcept;
 
@@ -113,12 +124,14 @@ QOVNAI_API int32_t DAQRead1Chan1SampU16Port(tTask* task, double timeout, uint16_
 QOVNAI_API int32_t DAQRead1ChanNSamp1DU16Port_130(tTask* task, int32_t numSamples, double timeout,
                                                   int32_t incomingStatus, tArrayOut<uint16_t> data,
                                                   tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQRead1ChanNSamp1DU16Port(tTask* task, int32_t numSamples, double timeout, tArrayOut<uint16_t> data,
                                               tErrorOut errorInfo) noexcept;
 
 /// One sample of each port.
 QOVNAI_API int32_t DAQReadNChan1Samp1DU16Port_130(tTask* task, double timeout, int32_t incomingStatus,
                                                   tArrayOut<uint16_t> data, tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadNChan1Samp1DU16Port(tTask* task, double timeout, tArrayOut<uint16_t> data,
                                               tErrorOut errorInfo) noexcept;
 
@@ -126,6 +139,7 @@ QOVNAI_API int32_t DAQReadNChan1Samp1DU16Port(tTask* task, double timeout, tArra
 QOVNAI_API int32_t DAQReadNChanNSamp2DU16Port_130(tTask* task, int32_t numSamples, double timeout,
                                                   int32_t incomingStatus, tArray2DOut<uint16_t> data,
                                                   tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadNChanNSamp2DU16Port(tTask* task, int32_t numSamples, double timeout,
                                               tArray2DOut<uint16_t> data, tErrorOut errorInfo) noexcept;
 
@@ -138,12 +152,14 @@ QOVNAI_API int32_t DAQRead1Chan1SampU32Port(tTask* task, double timeout, uint32_
 QOVNAI_API int32_t DAQRead1ChanNSamp1DU32Port_130(tTask* task, int32_t numSamples, double timeout,
                                                   int32_t incomingStatus, tArrayOut<uint32_t> data,
                                                   tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQRead1ChanNSamp1DU32Port(tTask* task, int32_t numSamples, double timeout, tArrayOut<uint32_t> data,
                                               tErrorOut errorInfo) noexcept;
 
 /// One sample of each port.
 QOVNAI_API int32_t DAQReadNChan1Samp1DU32Port_130(tTask* task, double timeout, int32_t incomingStatus,
                                                   tArrayOut<uint32_t> data, tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadNChan1Samp1DU32Port(tTask* task, double timeout, tArrayOut<uint32_t> data,
                                               tErrorOut errorInfo) noexcept;
 
@@ -151,6 +167,7 @@ QOVNAI_API int32_t DAQReadNChan1Samp1DU32Port(tTask* task, double timeout, tArra
 QOVNAI_API int32_t DAQReadNChanNSamp2DU32Port_130(tTask* task, int32_t numSamples, double timeout,
                                                   int32_t incomingStatus, tArray2DOut<uint32_t> data,
                                                   tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadNChanNSamp2DU32Port(tTask* task, int32_t numSamples, double timeout,
                                               tArray2DOut<uint32_t> data, tErrorOut errorInfo) noexcept;
 
@@ -163,6 +180,7 @@ QOVNAI_API int32_t DAQCtrRead1Chan1SampF64(tTask* task, double timeout, double* 
 QOVNAI_API int32_t DAQCtrRead1ChanNSamp1DF64_130(tTask* task, int32_t numSamples, double timeout,
                                                  int32_t incomingStatus, tArrayOut<double> data,
                                                  tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQCtrRead1ChanNSamp1DF64(tTask* task, int32_t numSamples, double timeout, tArrayOut<double> data,
                                              tErrorOut errorInfo) noexcept;
 
@@ -183,6 +201,7 @@ QOVNAI_API int32_t DAQCtrRead1Chan1SampU32(tTask* task, double timeout, uint32_t
 QOVNAI_API int32_t DAQCtrRead1ChanNSamp1DU32_130(tTask* task, int32_t numSamples, double timeout,
                                                  int32_t incomingStatus, tArrayOut<uint32_t> data,
                                                  tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQCtrRead1ChanNSamp1DU32(tTask* task, int32_t numSamples, double timeout, tArrayOut<uint32_t> data,
                                              tErrorOut errorInfo) noexcept;
 
@@ -205,6 +224,7 @@ QOVNAI_API int32_t DAQCtrRead1Chan1SampFreq(tTask* task, double timeout, double*
 QOVNAI_API int32_t DAQCtrRead1ChanNSamp1DFreq(tTask* task, int32_t numSamples, double timeout, int32_t incomingStatus,
                                               tArrayOut<nQOGANT100::tCounterDutyCycleAndFrequencyF64> data,
                                               tErrorOut errorInfo) noexcept;
+/// The same under a later name.
 QOVNAI_API int32_t DAQCtrRead1ChanNSamp1DFreq_110(tTask* task, int32_t numSamples, double timeout,
                                                   tArrayOut<nQOGANT100::tCounterDutyCycleAndFrequencyF64> data,
                                                   tErrorOut errorInfo) noexcept;
@@ -217,6 +237,7 @@ QOVNAI_API int32_t DAQCtrRead1Chan1SampTime(tTask* task, double timeout, double*
 QOVNAI_API int32_t DAQCtrRead1ChanNSamp1DTime(tTask* task, int32_t numSamples, double timeout, int32_t incomingStatus,
                                               tArrayOut<nQOGANT100::tCounterHighAndLowTimesF64> data,
                                               tErrorOut errorInfo) noexcept;
+/// The same under a later name.
 QOVNAI_API int32_t DAQCtrRead1ChanNSamp1DTime_110(tTask* task, int32_t numSamples, double timeout,
                                                   tArrayOut<nQOGANT100::tCounterHighAndLowTimesF64> data,
                                                   tErrorOut errorInfo) noexcept;
@@ -229,6 +250,7 @@ QOVNAI_API int32_t DAQCtrRead1Chan1SampTicks(tTask* task, double timeout, uint32
 QOVNAI_API int32_t DAQCtrRead1ChanNSamp1DTicks(tTask* task, int32_t numSamples, double timeout, int32_t incomingStatus,
                                                tArrayOut<nQOGANT100::tCounterHighAndLowTicks<uint32_t>> data,
                                                tErrorOut errorInfo) noexcept;
+/// The same under a later name.
 QOVNAI_API int32_t DAQCtrRead1ChanNSamp1DTicks_110(tTask* task, int32_t numSamples, double timeout,
                                                    tArrayOut<nQOGANT100::tCounterHighAndLowTicks<uint32_t>> data,
                                                    tErrorOut errorInfo) noexcept;
@@ -239,36 +261,42 @@ QOVNAI_API int32_t DAQCtrRead1ChanNSamp1DTicks_110(tTask* task, int32_t numSampl
 /// As signed 8-bit elements.
 QOVNAI_API int32_t DAQReadRawI8Array_130(tTask* task, int32_t numSamples, double timeout, int32_t incomingStatus,
                                          tArrayOut<int8_t> data, tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadRawI8Array(tTask* task, int32_t numSamples, double timeout, tArrayOut<int8_t> data,
                                      tErrorOut errorInfo) noexcept;
 
 /// As unsigned 8-bit elements.
 QOVNAI_API int32_t DAQReadRawU8Array_130(tTask* task, int32_t numSamples, double timeout, int32_t incomingStatus,
                                          tArrayOut<uint8_t> data, tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadRawU8Array(tTask* task, int32_t numSamples, double timeout, tArrayOut<uint8_t> data,
                                      tErrorOut errorInfo) noexcept;
 
 /// As signed 16-bit elements.
 QOVNAI_API int32_t DAQReadRawI16Array_130(tTask* task, int32_t numSamples, double timeout, int32_t incomingStatus,
                                           tArrayOut<int16_t> data, tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadRawI16Array(tTask* task, int32_t numSamples, double timeout, tArrayOut<int16_t> data,
                                       tErrorOut errorInfo) noexcept;
 
 /// As unsigned 16-bit elements.
 QOVNAI_API int32_t DAQReadRawU16Array_130(tTask* task, int32_t numSamples, double timeout, int32_t incomingStatus,
                                           tArrayOut<uint16_t> data, tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadRawU16Array(tTask* task, int32_t numSamples, double timeout, tArrayOut<uint16_t> data,
                                       tErrorOut errorInfo) noexcept;
 
 /// As signed 32-bit elements.
 QOVNAI_API int32_t DAQReadRawI32Array_130(tTask* task, int32_t numSamples, double timeout, int32_t incomingStatus,
                                           tArrayOut<int32_t> data, tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadRawI32Array(tTask* task, int32_t numSamples, double timeout, tArrayOut<int32_t> data,
                                       tErrorOut errorInfo) noexcept;
 
 /// As unsigned 32-bit elements.
 QOVNAI_API int32_t DAQReadRawU32Array_130(tTask* task, int32_t numSamples, double timeout, int32_t incomingStatus,
                                           tArrayOut<uint32_t> data, tErrorOut errorInfo) noexcept;
+/// Its older form, without an incoming status.
 QOVNAI_API int32_t DAQReadRawU32Array(tTask* task, int32_t numSamples, double timeout, tArrayOut<uint32_t> data,
                                       tErrorOut errorInfo) noexcept;
 
@@ -278,23 +306,27 @@ QOVNAI_API int32_t DAQReadRawU32Array(tTask* task, int32_t numSamples, double ti
 /// A waveform of the only analog channel.
 QOVNAI_API int32_t DAQRead1ChanNSampWfm(tTask* task, int32_t numSamples, double timeout, iHostWaveform* waveform,
                                         tErrorOut errorInfo) noexcept;
+/// The same for a number of seconds.
 QOVNAI_API int32_t DAQRead1ChanNSampWfmDuration(tTask* task, double duration, double timeout, iHostWaveform* waveform,
                                                 tErrorOut errorInfo) noexcept;
 
 /// A waveform for each analog channel.
 QOVNAI_API int32_t DAQReadNChanNSamp1DWfm(tTask* task, int32_t numSamples, double timeout,
                                           iHostWaveformArray* waveforms, tErrorOut errorInfo) noexcept;
+/// The same for a number of seconds.
 QOVNAI_API int32_t DAQReadNChanNSamp1DWfmDuration(tTask* task, double duration, double timeout,
                                                   iHostWaveformArray* waveforms, tErrorOut errorInfo) noexcept;
 
 /// A waveform of the only digital channel.
 QOVNAI_API int32_t DAQRead1ChanNSampDigWfm(tTask* task, int32_t numSamples, double timeout, iHostWaveform* waveform,
                                            tErrorOut errorInfo) noexcept;
+/// The same for a number of seconds.
 QOVNAI_API int32_t DAQRead1ChanNSampDigWfmDuration(tTask* task, double duration, double timeout,
                                                    iHostWaveform* waveform, tErrorOut errorInfo) noexcept;
 
 /// A waveform for each digital channel.
 QOVNAI_API int32_t DAQReadNChanNSamp1DDigWfm(tTask* task, int32_t numSamples, double timeout,
                                              iHostWaveformArray* waveforms, tErrorOut errorInfo) noexcept;
+/// The same for a number of seconds.
 QOVNAI_API int32_t DAQReadNChanNSamp1DDigWfmDuration(tTask* task, double duration, double timeout,
                                                      iHostWaveformArray* waveforms, tErrorOut errorInfo) noexcept;

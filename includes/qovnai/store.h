@@ -76,40 +76,52 @@ QOVNAI_API int32_t DAQStorage_getObjectDependencies(tStoreToken token, tTextIn o
 QOVNAI_API int32_t DAQStorage_isObjectSimulated(tStoreToken token, tTextIn object, uint32_t* simulated,
                                                 tErrorOut errorInfo) noexcept;
 
-/// Whether its state is illegal, or invalid. `reason` receives the store's explanation as an error report, if it gives
+/// Whether its state is illegal. `reason` receives the store's explanation as an error report, if it gives
 /// one; the call itself has succeeded then.
 QOVNAI_API int32_t DAQStorage_isObjectInIllegalState(tStoreToken token, tTextIn object, uint32_t* illegal,
                                                      tTextOut reason, tErrorOut errorInfo) noexcept;
+/// The same for an invalid state.
 QOVNAI_API int32_t DAQStorage_isObjectInInvalidState(tStoreToken token, tTextIn object, uint32_t* invalid,
                                                      tTextOut reason, tErrorOut errorInfo) noexcept;
 
 /// The value of an attribute, in the attribute's own type.
 QOVNAI_API int32_t DAQStorage_getAttributeI32(tStoreToken token, tTextIn object, uint32_t attribute, int32_t* value,
                                               tErrorOut errorInfo) noexcept;
+/// The same for an unsigned 32-bit number.
 QOVNAI_API int32_t DAQStorage_getAttributeU32(tStoreToken token, tTextIn object, uint32_t attribute, uint32_t* value,
                                               tErrorOut errorInfo) noexcept;
+/// The same for a signed 64-bit number.
 QOVNAI_API int32_t DAQStorage_getAttributeI64(tStoreToken token, tTextIn object, uint32_t attribute, int64_t* value,
                                               tErrorOut errorInfo) noexcept;
+/// The same for an unsigned 64-bit number.
 QOVNAI_API int32_t DAQStorage_getAttributeU64(tStoreToken token, tTextIn object, uint32_t attribute, uint64_t* value,
                                               tErrorOut errorInfo) noexcept;
+/// The same for a floating-point number.
 QOVNAI_API int32_t DAQStorage_getAttributeF64(tStoreToken token, tTextIn object, uint32_t attribute, double* value,
                                               tErrorOut errorInfo) noexcept;
+/// The same for a text.
 QOVNAI_API int32_t DAQStorage_getAttributeString(tStoreToken token, tTextIn object, uint32_t attribute, tTextOut value,
                                                  tErrorOut errorInfo) noexcept;
+/// The same for a timestamp.
 QOVNAI_API int32_t DAQStorage_getAttributeTime(tStoreToken token, tTextIn object, uint32_t attribute,
                                                tHostTimestamp* value, tErrorOut errorInfo) noexcept;
 
 /// The same for an attribute that holds a list.
 QOVNAI_API int32_t DAQStorage_getAttribute1DI32(tStoreToken token, tTextIn object, uint32_t attribute,
                                                 tArrayOut<int32_t>* values, tErrorOut errorInfo) noexcept;
+/// The same for a list of unsigned 32-bit numbers.
 QOVNAI_API int32_t DAQStorage_getAttribute1DU32(tStoreToken token, tTextIn object, uint32_t attribute,
                                                 tArrayOut<uint32_t>* values, tErrorOut errorInfo) noexcept;
+/// The same for a list of signed 64-bit numbers.
 QOVNAI_API int32_t DAQStorage_getAttribute1DI64(tStoreToken token, tTextIn object, uint32_t attribute,
                                                 tArrayOut<int64_t>* values, tErrorOut errorInfo) noexcept;
+/// The same for a list of unsigned 64-bit numbers.
 QOVNAI_API int32_t DAQStorage_getAttribute1DU64(tStoreToken token, tTextIn object, uint32_t attribute,
                                                 tArrayOut<uint64_t>* values, tErrorOut errorInfo) noexcept;
+/// The same for a list of floating-point numbers.
 QOVNAI_API int32_t DAQStorage_getAttribute1DF64(tStoreToken token, tTextIn object, uint32_t attribute,
                                                 tArrayOut<double>* values, tErrorOut errorInfo) noexcept;
+/// The same for a list of texts.
 QOVNAI_API int32_t DAQStorage_getAttribute1DString(tStoreToken token, tTextIn object, uint32_t attribute,
                                                    tTextArrayOut* values, tErrorOut errorInfo) noexcept;
 
@@ -167,16 +179,22 @@ QOVNAI_API int32_t DAQStorage_deleteObject(tStoreToken writer, tTextIn object, u
 /// Sets an attribute, in the attribute's own type.
 QOVNAI_API int32_t DAQStorage_setAttributeI32(tStoreToken writer, tTextIn object, uint32_t attribute, int32_t value,
                                               tErrorOut errorInfo) noexcept;
+/// The same for an unsigned 32-bit number.
 QOVNAI_API int32_t DAQStorage_setAttributeU32(tStoreToken writer, tTextIn object, uint32_t attribute, uint32_t value,
                                               tErrorOut errorInfo) noexcept;
+/// The same for a signed 64-bit number.
 QOVNAI_API int32_t DAQStorage_setAttributeI64(tStoreToken writer, tTextIn object, uint32_t attribute, int64_t value,
                                               tErrorOut errorInfo) noexcept;
+/// The same for an unsigned 64-bit number.
 QOVNAI_API int32_t DAQStorage_setAttributeU64(tStoreToken writer, tTextIn object, uint32_t attribute, uint64_t value,
                                               tErrorOut errorInfo) noexcept;
+/// The same for a floating-point number.
 QOVNAI_API int32_t DAQStorage_setAttributeF64(tStoreToken writer, tTextIn object, uint32_t attribute, double value,
                                               tErrorOut errorInfo) noexcept;
+/// The same for a text.
 QOVNAI_API int32_t DAQStorage_setAttributeString(tStoreToken writer, tTextIn object, uint32_t attribute, tTextIn value,
                                                  tErrorOut errorInfo) noexcept;
+/// The same for a timestamp.
 QOVNAI_API int32_t DAQStorage_setAttributeTime(tStoreToken writer, tTextIn object, uint32_t attribute,
                                                const tHostTimestamp* value, tErrorOut errorInfo) noexcept;
 
@@ -187,13 +205,18 @@ QOVNAI_API int32_t DAQStorage_setAttributeGUID(tStoreToken writer, tTextIn objec
 /// The same for an attribute that holds a list. A null handle is the empty list.
 QOVNAI_API int32_t DAQStorage_setAttribute1DI32(tStoreToken writer, tTextIn object, uint32_t attribute,
                                                 const tArrayIn<int32_t>* values, tErrorOut errorInfo) noexcept;
+/// The same for a list of unsigned 32-bit numbers.
 QOVNAI_API int32_t DAQStorage_setAttribute1DU32(tStoreToken writer, tTextIn object, uint32_t attribute,
                                                 const tArrayIn<uint32_t>* values, tErrorOut errorInfo) noexcept;
+/// The same for a list of signed 64-bit numbers.
 QOVNAI_API int32_t DAQStorage_setAttribute1DI64(tStoreToken writer, tTextIn object, uint32_t attribute,
                                                 const tArrayIn<int64_t>* values, tErrorOut errorInfo) noexcept;
+/// The same for a list of unsigned 64-bit numbers.
 QOVNAI_API int32_t DAQStorage_setAttribute1DU64(tStoreToken writer, tTextIn object, uint32_t attribute,
                                                 const tArrayIn<uint64_t>* values, tErrorOut errorInfo) noexcept;
+/// The same for a list of floating-point numbers.
 QOVNAI_API int32_t DAQStorage_setAttribute1DF64(tStoreToken writer, tTextIn object, uint32_t attribute,
                                                 const tArrayIn<double>* values, tErrorOut errorInfo) noexcept;
+/// The same for a list of texts.
 QOVNAI_API int32_t DAQStorage_setAttribute1DString(tStoreToken writer, tTextIn object, uint32_t attribute,
                                                    const tTextArrayIn* values, tErrorOut errorInfo) noexcept;
