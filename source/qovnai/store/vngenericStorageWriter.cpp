@@ -26,9 +26,10 @@ int32_t DAQStorage_getSessionWriter(tStoreToken session, tStoreToken* writer, tE
     const auto begin = [session](tStoreToken& token, tStatus2& status) {
         iStorageSession* const opened = TokenTableLookup(getSessionTokenManager(), session, status);
         tStoreWriter* const begun = nQOWEND100::beginWriteOperation(opened, status);
+        const bool isOpen = begun && status.isNotFatal();
         token = TokenTableInsert(getSessionWriterTokenManager(), begun, status);
         // Without a token, nobody could end it.
-        if (tStatus2 dropped; begun && status.isFatal())
+        if (tStatus2 dropped; isOpen && status.isFatal())
             nQOWEND100::endWriteOperation(begun, dropped);
     };
     return forwardWithoutToken(kSource, errorInfo, begin, answer(writer));
