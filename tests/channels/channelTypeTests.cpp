@@ -41,6 +41,7 @@ TEST_F(tChannelTypeTest, bothRosetteOutputsAreEmptiedWhenOneListCannotBeJoined)
                                                9, 10, namesOut, calculated, errorInfo),
               kSomeError);
     EXPECT_EQ(namesOut.text() + calculated.text(), "");
+    EXPECT_THAT(callsOf("initializeChannelString"), ElementsAre());
     EXPECT_EQ(nLogger::lastRecord().parameters.at(7), "strainConfig:103=[0x982, 4]");
 }
 

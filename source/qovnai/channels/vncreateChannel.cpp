@@ -28,17 +28,18 @@ bool tChannelCall::canWork()
     return isClean();
 }
 
-void returnChannelNames(tCall& call, tTask* task, std::initializer_list<tCreatedNames> lists)
+void returnChannelNames(tCall& call, tTask* task, std::span<tCreatedNames> lists)
 {
     tStatus2 naming;
-    for (const tCreatedNames& list : lists) {
+    // All are joined first, so that the task's channel string stays as it is when one of them cannot be.
+    for (tCreatedNames& list : lists) {
         checkAllocation(list.names, call.origin(90), naming);
-        tWideString joined;
-        cpListToStringW(list.names, joined, naming);
-        if (&list == lists.begin() && naming.isNotFatal())
-            task->channelListCache.initializeChannelString(joined, naming);
-        scopedWstringToLStr(joined, list.output, naming);
+        cpListToStringW(list.names, list.joined, naming);
     }
+    if (naming.isNotFatal())
+        task->channelListCache.initializeChannelString(lists.front().joined, naming);
+    for (const tCreatedNames& list : lists)
+        scopedWstringToLStr(list.joined, list.output, naming);
     if (naming.isFatal())
         for (const tCreatedNames& list : lists)
             setLStrEmpty(list.output);
@@ -53,7 +54,8 @@ tNameList& tCreatedChannels::argument()
 
 void tCreatedChannels::writeBack(tCall& call)
 {
-    returnChannelNames(call, task, {{*names, namesOut}});
+    tCreatedNames lists[] = {{*names, namesOut}};
+    returnChannelNames(call, task, lists);
 }
 
 void tCreatedChannels::logResult(tCall& call) const

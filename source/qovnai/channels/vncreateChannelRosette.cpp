@@ -34,7 +34,8 @@ int32_t createRosette(const char* apiName, tOperation operation, const tRosetteT
         tNameList calculated;
         tLocalizedStringResourceCallback texts;
         call.invoke(operation, call.task, parameters..., texts, raw, calculated);
-        returnChannelNames(call, call.task, {{raw, target.raw.text}, {calculated, target.calculated.text}});
+        tCreatedNames lists[] = {{raw, target.raw.text}, {calculated, target.calculated.text}};
+        returnChannelNames(call, call.task, lists);
     }
     return call.finish(textResult(target.raw.entry, target.raw.text),
                        textResult(target.calculated.entry, target.calculated.text), errorReport());
