@@ -1,6 +1,6 @@
 // What the outputs of a device do when it powers up. `target` names the system that has the device, and the arrays of
-// values are parallel to those of channels. The pointers to results are required; after an error, the arrays that were
-// not yet written are as they were.
+// values are parallel to those of channels. The pointers to names and to results are required; after an error, the
+// arrays that were not yet written are as they were.
 #pragma once
 
 #include "qovnai/types.h"

@@ -93,6 +93,15 @@ TEST_F(tPowerUpStateTest, missingResultPointersKeepTheFrameworkFromBeingCalled)
     EXPECT_THAT(operations(), IsEmpty());
 }
 
+TEST_F(tPowerUpStateTest, aNullPointerToANameIsNotAnEmptyName)
+{
+    EXPECT_EQ(DAQSetPowerUpStatesDigital(nullptr, channels, states, errorInfo), -200604);
+    EXPECT_EQ(DAQGetRemotePowerUpStatesDigital(target, nullptr, channelsOut, statesOut, errorInfo), -200604);
+    EXPECT_EQ(DAQSetPowerUpStatesDigitalLogicFamily(nullptr, device, 14619, errorInfo), -200604);
+    EXPECT_THAT(nLogger::lastRecord().parameters, ElementsAre("deviceID:79=Dev1\n", "logicFamily:79=LogicFamily5V"));
+    EXPECT_THAT(operations(), IsEmpty());
+}
+
 TEST_F(tPowerUpStateTest, deviceIsConvertedBeforeTheTarget)
 {
     const tHostText name("a name that needs memory");

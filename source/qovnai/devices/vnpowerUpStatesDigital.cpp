@@ -1,5 +1,6 @@
 // What digital lines do when their device powers up.
 #include "qokrxfu/powerUpStates.h"
+#include "qovnai/bridge/required.h"
 #include "qovnai/devices/namedResult.h"
 #include "qovnai/devices/vnpowerUpStates.h"
 #include "qovnai/powerUpStates.h"
@@ -17,6 +18,15 @@ constexpr tDescriptor kThisMachine;
 constexpr auto setDigitalStates = [](auto&&... arguments) { MAPISetPowerUpStatesDigital(arguments...); };
 constexpr auto getDigitalStates = [](auto&&... arguments) { MAPIGetPowerUpStatesDigital(arguments...); };
 
+/// A name that the caller passes by a pointer. A null one is refused, and has no log entry.
+tRequired<tText> byPointer(tText (*describe)(tTextIn, tLine), const tTextIn* pointer, tLine line)
+{
+    tText name = describe(orEmpty(pointer), line);
+    if (!pointer)
+        name.name = kUnlogged;
+    return required(pointer, std::move(name));
+}
+
 template <class tOperation, class... tParameters>
 int32_t onDigitalLines(const char* apiName, tOperation operation, tErrorOut* errorInfo, tParameters&&... parameters)
 {
@@ -24,8 +34,8 @@ int32_t onDigitalLines(const char* apiName, tOperation operation, tErrorOut* err
 }
 
 template <class tOperation, class tTarget>
-int32_t setLines(const char* apiName, tOperation operation, tTarget target, tText device, const tTextArrayIn* channels,
-                 const tArrayIn<int32_t>* values, tErrorOut* errorInfo)
+int32_t setLines(const char* apiName, tOperation operation, tTarget target, tRequired<tText> device,
+                 const tTextArrayIn* channels, const tArrayIn<int32_t>* values, tErrorOut* errorInfo)
 {
     const auto setIfGiven = [&](auto&&... arguments) {
         if (isGiven(channels))
@@ -36,8 +46,8 @@ int32_t setLines(const char* apiName, tOperation operation, tTarget target, tTex
 }
 
 template <class tOperation, class tTarget>
-int32_t getLines(const char* apiName, tOperation operation, tTarget target, tText device, tTextArrayOut* channels,
-                 tArrayOut<int32_t>* values, tErrorOut* errorInfo)
+int32_t getLines(const char* apiName, tOperation operation, tTarget target, tRequired<tText> device,
+                 tTextArrayOut* channels, tArrayOut<int32_t>* values, tErrorOut* errorInfo)
 {
     return onDigitalLines(apiName, operation, errorInfo, target, device, textArrayResult(kChannelsOutEntry, channels),
                           arrayResult("powerUpStateValueArrayOut", values));
@@ -48,14 +58,14 @@ int32_t getLines(const char* apiName, tOperation operation, tTarget target, tTex
 int32_t DAQSetPowerUpStatesDigital(const tTextIn* device, const tTextArrayIn* channels, const tArrayIn<int32_t>* states,
                                    tErrorOut* errorInfo) noexcept
 {
-    return setLines("DAQSetPowerUpStatesDigital", setDigitalStates, kThisMachine, deviceID(orEmpty(device), 47_line),
+    return setLines("DAQSetPowerUpStatesDigital", setDigitalStates, kThisMachine, byPointer(deviceID, device, 47_line),
                     channels, states, errorInfo);
 }
 
 int32_t DAQGetPowerUpStatesDigital(const tTextIn* device, tTextArrayOut* channels, tArrayOut<int32_t>* states,
                                    tErrorOut* errorInfo) noexcept
 {
-    return getLines("DAQGetPowerUpStatesDigital", getDigitalStates, kThisMachine, deviceID(orEmpty(device), 91_line),
+    return getLines("DAQGetPowerUpStatesDigital", getDigitalStates, kThisMachine, byPointer(deviceID, device, 91_line),
                     channels, states, errorInfo);
 }
 
@@ -63,21 +73,21 @@ int32_t DAQSetRemotePowerUpStatesDigital(tTextIn target, const tTextIn* device, 
                                          const tArrayIn<int32_t>* states, tErrorOut* errorInfo) noexcept
 {
     return setLines("DAQSetRemotePowerUpStatesDigital", setDigitalStates, targetMachine(target, 149_line),
-                    deviceID(orEmpty(device), 144_line), channels, states, errorInfo);
+                    byPointer(deviceID, device, 144_line), channels, states, errorInfo);
 }
 
 int32_t DAQGetRemotePowerUpStatesDigital(tTextIn target, const tTextIn* device, tTextArrayOut* channels,
                                          tArrayOut<int32_t>* states, tErrorOut* errorInfo) noexcept
 {
     return getLines("DAQGetRemotePowerUpStatesDigital", getDigitalStates, targetMachine(target, 206_line),
-                    deviceID(orEmpty(device), 201_line), channels, states, errorInfo);
+                    byPointer(deviceID, device, 201_line), channels, states, errorInfo);
 }
 
 int32_t DAQSetPowerUpStatesDigitalPullUpPullDown(tTextIn target, const tTextIn* device, const tTextArrayIn* channels,
                                                  const tArrayIn<int32_t>* settings, tErrorOut* errorInfo) noexcept
 {
     return setLines("DAQSetPowerUpStatesDigitalPullUpPullDown", MAPISetPullUpPullDownDigital,
-                    targetMachine(target, 814_line), deviceID(orEmpty(device), 809_line), channels, settings,
+                    targetMachine(target, 814_line), byPointer(deviceID, device, 809_line), channels, settings,
                     errorInfo);
 }
 
@@ -85,7 +95,7 @@ int32_t DAQGetPowerUpStatesDigitalPullUpPullDown(tTextIn target, const tTextIn* 
                                                  tArrayOut<int32_t>* settings, tErrorOut* errorInfo) noexcept
 {
     return getLines("DAQGetPowerUpStatesDigitalPullUpPullDown", MAPIGetPullUpPullDownDigital,
-                    targetMachine(target, 756_line), deviceID(orEmpty(device), 751_line), channels, settings,
+                    targetMachine(target, 756_line), byPointer(deviceID, device, 751_line), channels, settings,
                     errorInfo);
 }
 
@@ -93,7 +103,7 @@ int32_t DAQSetPowerUpStatesDigitalLogicFamily(const tTextIn* target, const tText
                                               tErrorOut* errorInfo) noexcept
 {
     return onDigitalLines("DAQSetPowerUpStatesDigitalLogicFamily", MAPISetPowerUpStatesDigitalLogicFamily, errorInfo,
-                          targetMachine(orEmpty(target), 671_line), deviceID(orEmpty(device), 666_line),
+                          byPointer(targetMachine, target, 671_line), byPointer(deviceID, device, 666_line),
                           namedValue("logicFamily", kLogicFamilies, logicFamily));
 }
 
@@ -101,6 +111,6 @@ int32_t DAQGetPowerUpStatesDigitalLogicFamily(const tTextIn* target, const tText
                                               tErrorOut* errorInfo) noexcept
 {
     return onDigitalLines("DAQGetPowerUpStatesDigitalLogicFamily", MAPIGetPowerUpStatesDigitalLogicFamily, errorInfo,
-                          targetMachine(orEmpty(target), 714_line), deviceID(orEmpty(device), 709_line),
+                          byPointer(targetMachine, target, 714_line), byPointer(deviceID, device, 709_line),
                           namedResult("logicFamily", kLogicFamilies, logicFamily));
 }

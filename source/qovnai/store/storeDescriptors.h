@@ -2,6 +2,7 @@
 #pragma once
 
 #include "qovnai/bridge/descriptors.h"
+#include "qovnai/bridge/required.h"
 #include "qowexutils/identifierText.h"
 
 namespace nQOVNAI100 {
@@ -29,20 +30,6 @@ struct tIdentifier : tDescriptor {
 inline tIdentifier identifier(tTextIn text)
 {
     return {{}, text};
-}
-
-template <class tInner>
-struct tRequired : tInner {
-    const void* pointer;
-
-    bool check(tCall& call) { return call.checkPointer(pointer); }
-};
-
-/// An input that the caller passes by a pointer, which must not be null.
-template <class tInner>
-tRequired<tInner> required(const void* pointer, tInner inner)
-{
-    return {std::move(inner), pointer};
 }
 
 // ---- Results. Numbers are written whatever the status; handles are left alone after an error.
