@@ -6,6 +6,7 @@
 
 namespace nQOVNAI100 {
 
+inline constexpr int32_t kErrorCustomReport = -1;
 inline constexpr int32_t kErrorBadVersionRange = -50000;
 inline constexpr int32_t kErrorBadPointer = -50004;
 inline constexpr int32_t kErrorBadToken = -50020;

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <algorithm>
-#include <map>
 
 #include "qokrxfu/tokenManagers.h"
 #include "qorusk/statusCodes.h"
+#include "qozubu/tMap.h"
 
 namespace nQOZEV100 {
 
@@ -34,7 +34,7 @@ public:
             status.setCode(nQOVNAI100::kErrorOperationNotPossible);
             return kNone;
         }
-        if (!TokenTableMapInsert(token, object) || !_liveTokens.push_back(token)) {
+        if (!_entries.insert(token, object) || !_liveTokens.push_back(token)) {
             _entries.erase(token);
             status.setCode(nQOVNAI100::kErrorOutOfMemory);
             return kNone;
@@ -46,12 +46,12 @@ public:
     {
         if (status.isFatal())
             return nullptr;
-        const auto entry = _entries.find(token);
-        if (entry == _entries.end()) {
+        tObject* const* entry = _entries.find(token);
+        if (!entry) {
             status.setCode(nQOVNAI100::kErrorBadToken);
             return nullptr;
         }
-        return entry->second;
+        return *entry;
     }
 
     tObject* remove(uint32_t token, tStatus2& status)
@@ -73,8 +73,6 @@ public:
     const nQOKRXS100::tList<uint32_t>& liveTokens() const { return _liveTokens; }
 
 private:
-    using tEntry = std::pair<const uint32_t, tObject*>;
-
     /// Counts upwards rather than taking the lowest free value, so that a stale token stays invalid for long.
     uint32_t allocateToken()
     {
@@ -100,12 +98,7 @@ private:
 
     bool isRecentlyFreed(uint32_t token) const { return std::ranges::find(_freedTokens, token) != _freedTokens.end(); }
 
-    bool TokenTableMapInsert(uint32_t token, tObject* object)
-    {
-        return nQOKRXS100::tryAllocating("map", [&] { _entries.emplace(token, object); });
-    }
-
-    std::map<uint32_t, tObject*, std::less<>, nQOKRXS100::tPlatformAllocator<tEntry>> _entries;
+    nQOKRXS100::tMap<uint32_t, tObject*> _entries;
     nQOKRXS100::tList<uint32_t> _liveTokens;
     uint32_t _nextToken;
     /// A ring; a slot that was never written holds 0, which lies in no range.

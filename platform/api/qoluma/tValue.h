@@ -6,7 +6,7 @@
 
 namespace nQOLUMA100 {
 
-class iValue : public nQOKEL100::tObject {};
+class iValue : public nQOKEL100::tObject, public nQOKRXS100::tOnPlatformHeap {};
 
 template <class T>
 class tValue final : public iValue {

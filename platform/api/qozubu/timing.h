@@ -22,6 +22,7 @@ public:
 };
 
 struct tThreadUtility {
+    KYREX_API static uint64_t getCurrentThreadId();
     KYREX_API static void sleep(uint32_t milliseconds, int32_t* status);
 };
 

@@ -61,7 +61,7 @@ struct tCInterfaceFunctionTable;
     ROW(tHostError, VnVariantPStrGetStringAttr, (VnVariant** variant, tPStr name, LStrHandle* value)) \
     ROW(tHostError, VnVariantPStrSetStringAttr, (VnVariant** variant, tPStr name, LStrHandle value)) \
     ROW(tHostError, TargetAppGetConfigSettings, (uint32_t application, uint32_t type, tPStr key, LStrHandle* value)) \
-    ROW(tHostError, TargetURL, (uint32_t application, LStrHandle* location)) \
+    ROW(tHostError, TargetURL, (uintptr_t context, LStrHandle* location, uintptr_t third, uintptr_t fourth)) \
     ROW(const tCInterfaceFunctionTable*, GetCInterfaceFunctionTable, ()) \
     ROW(tHostError, OMGetClassPropListIds, (LStrHandle library, LStrHandle className, array1D<int32_t>*** ids))
 // clang-format on

@@ -46,6 +46,14 @@ uint64_t tTimerTimebasePrecise::getCounterValue(int32_t*) const
     return counter;
 }
 
+uint64_t tThreadUtility::getCurrentThreadId()
+{
+    // Never used twice, so that a test knows a new thread to be new.
+    static std::atomic<uint64_t> threadCount = 0;
+    thread_local const uint64_t id = ++threadCount;
+    return id;
+}
+
 void tThreadUtility::sleep(uint32_t milliseconds, int32_t* status)
 {
     mergeCode(recordCall(tCallKind::service, "sleep", milliseconds), status);
