@@ -3,6 +3,8 @@
 #include "qokrxfu/tConstCache.h"
 #include "qoteph/library.h"
 #include "qovnai/bridge/stringPacks.h"
+#include "qovnai/currentGen/tAttributeFilterMap.h"
+#include "qovnai/currentGen/vncinterface.h"
 
 namespace nQOVNAI100 {
 
@@ -19,6 +21,8 @@ void startUp(tStatus2& status)
 
 void tearDown(tStatus2& status)
 {
+    clearAttributeFilterMap();
+    destroyVICallMgrMap();
     hideLeaks(status);
 }
 

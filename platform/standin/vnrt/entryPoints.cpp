@@ -1,6 +1,7 @@
 // The exports of a run-time module. Each journals its call and works on the state that all run-times share.
 #include <cstring>
 
+#include "standin/vnrt/editor.h"
 #include "standin/vnrt/state.h"
 
 using namespace nStandIn;
@@ -291,4 +292,25 @@ tHostError TargetAppGetConfigSettings(uint32_t application, uint32_t type, tPStr
         return kHostBadArgument;
     const auto text = setting(textOf(key));
     return text ? storeText(*value, *text) : kHostSettingNotFound;
+}
+
+// The editor
+
+tHostError TargetURL(uintptr_t context, LStrHandle* location, uintptr_t third, uintptr_t fourth)
+{
+    const int32_t scripted = enter(__func__, context, third, fourth);
+    return scripted ? scripted : storeText(*location, targetURL());
+}
+
+const tCInterfaceFunctionTable* GetCInterfaceFunctionTable()
+{
+    return enter(__func__) ? nullptr : &cInterface();
+}
+
+tHostError OMGetClassPropListIds(LStrHandle library, LStrHandle className, array1D<int32_t>*** ids)
+{
+    if (const int32_t scripted = enter(__func__, library, className))
+        return scripted;
+    *ids = propertyListOf(textOf(className));
+    return *ids ? kHostNoError : kHostBadArgument;
 }
