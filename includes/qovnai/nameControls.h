@@ -30,8 +30,9 @@ QOVNAI_API int32_t GetKyrexIOControlNames(tTextIn location, tTextIn className, u
 QOVNAI_API int32_t GetKyrexIOControlGUID(tTextOut name, tTextIn second, tTextIn third, tTextOut identifier,
                                          tErrorOut errorInfo) noexcept;
 
-/// The host requires these two to exist. They ignore any arguments and give 0.
+/// The host requires it to exist. It ignores any arguments and gives 0.
 QOVNAI_API int32_t GetIOControlAttributes() noexcept;
+/// The same: it gives 0, not an identifier.
 QOVNAI_API int32_t DAQGetTaskID() noexcept;
 
 /// The machine on which the task-configuration assistant is to work for the store at that location.
