@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "editor/tControlTest.h"
+#include "qovnai/errorReports.h"
 
 namespace nTest {
 
@@ -20,7 +21,9 @@ protected:
 
 TEST_F(Menus, FollowTheClassAndTheLanguageOfTheHost)
 {
+    constexpr int32_t kJapaneseReports = 3;
     nHost::setLanguage("German");
+    DAQErrorReportOverrideReportLanguage(kJapaneseReports);
     EXPECT_THAT(menu(kTask, "myTask", 0, {"id", "f", "l", "u"}),
                 ElementsAre("- 4 0 0 1001", "German 5:27 1000 4 0 1000", "German 5:33 1001 1 1 1002",
                             "German 5:34 1002 0 1 1002", "German 5:30 1009 0 0 1000", "- 17 4 0 1000", "- 19 0 1 1003",
@@ -32,6 +35,7 @@ TEST_F(Menus, FollowTheClassAndTheLanguageOfTheHost)
                 ElementsAre("- 4", "German 5:29 1006", "German 5:33 1007", "German 5:34 1008", "German 5:32 1011"));
     EXPECT_THAT(menu(tShortString("kyTerminal"), "", 0, {"id"}), ElementsAre("- 4"));
     EXPECT_THAT(menu(tShortString("kyrexTask"), "", 0, {}), IsEmpty());
+    DAQErrorReportUseDefaultLanguage();
 }
 
 TEST_F(Menus, FollowTheFlagsTheSelectionAndTheStore)
