@@ -36,7 +36,7 @@ bool checkLive(tHostPath path)
 
 tHostPath newPath(std::string_view text)
 {
-    auto block = std::make_unique<tHostPathBlock>(std::string(text));
+    auto block = std::make_unique<tHostPathBlock>(tHostPathBlock{std::string(text)});
     const tHostPath path = block.get();
     const std::lock_guard lock(mutex);
     paths.emplace(path, std::move(block));
