@@ -23,6 +23,14 @@ inline bool equalsIgnoringCase(std::u16string_view first, std::u16string_view se
     return compareWideStringsCaseInsensitive(first, second) == 0;
 }
 
+/// The order of names, for sorting and for maps.
+struct tLocaleConsideringWideStringComparitor {
+    bool operator()(std::u16string_view first, std::u16string_view second) const
+    {
+        return compareWideStringsCaseInsensitive(first, second) < 0;
+    }
+};
+
 /// The first index from `start` on where the text begins with the pattern, or `kNoPosition`. The pattern must cover the
 /// whole fold of the unit at that index: "f" is not found in the ligature "fi", and an empty pattern nowhere.
 size_t findWideStringCaseInsensitive(std::u16string_view text, size_t start, std::u16string_view pattern);

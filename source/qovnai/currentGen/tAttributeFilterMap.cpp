@@ -24,13 +24,6 @@ struct tProperty {
 /// Sorted by identifier, then by position.
 using tProperties = tVector<tProperty>;
 
-struct tNameOrder {
-    bool operator()(const tWideString& first, const tWideString& second) const
-    {
-        return compareWideStringsCaseInsensitive(first, second) < 0;
-    }
-};
-
 /// An entry never changes or goes while calls are made, so it is read without the lock.
 class tAttributeFilterMap {
 public:
@@ -57,7 +50,7 @@ public:
 
 private:
     tCriticalSectionHolder _guard;
-    nQOKRXS100::tMap<tWideString, tProperties, tNameOrder> _classes;
+    nQOKRXS100::tMap<tWideString, tProperties, tLocaleConsideringWideStringComparitor> _classes;
 };
 
 tAttributeFilterMap filterMap;

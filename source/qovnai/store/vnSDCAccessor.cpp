@@ -79,9 +79,7 @@ void selectSimulatedModules(const tWideString& location, tTextIn classID, tNameV
     }
 
     sortedNames = names;
-    std::ranges::sort(sortedNames, [](const tWideString& first, const tWideString& second) {
-        return compareWideStringsCaseInsensitive(first, second) < 0;
-    });
+    std::ranges::sort(sortedNames, tLocaleConsideringWideStringComparitor());
 }
 
 } // namespace
