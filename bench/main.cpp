@@ -1,7 +1,10 @@
-// Runs every case in many short, interleaved repetitions, prints the medians and writes them to the file that is named.
+// Times every case in many short rounds, the export and its floor back to back, because a machine's speed drifts by
+// more than the library costs. Prints the round with the median ratio and writes it to the file that is named.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "qovnai/bridge.h"
 #include "standin/qokrxfu/transfer.h"
@@ -11,13 +14,23 @@ namespace nBench {
 
 namespace {
 
-constexpr int kRepetitions = 61;
-constexpr double kSecondsPerRepetition = 0.01;
+constexpr int kRounds = 201;
+constexpr double kSecondsPerRun = 0.002;
 constexpr uint64_t kScansPerBlock = 1024;
 
 struct tCase {
     std::string name;
     double limit;
+    tRun throughExport;
+    tRun floor;
+    int threads;
+};
+
+struct tRound {
+    double exportTime;
+    double floorTime;
+
+    double ratio() const { return exportTime / floorTime; }
 };
 
 std::vector<tCase>& cases()
@@ -26,7 +39,7 @@ std::vector<tCase>& cases()
     return all;
 }
 
-class tMedians : public benchmark::BenchmarkReporter {
+class tTimes : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override
@@ -34,15 +47,40 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 std::fprintf(stderr, "%s: %s\n", run.run_name.function_name.c_str(), run.error_message.c_str());
-            else if (run.aggregate_name == "median")
-                nanoseconds[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            else
+                _nanoseconds[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
             hasFailed |= run.error_occurred;
         }
     }
 
-    std::map<std::string, double> nanoseconds;
+    /// None for a case that was not run.
+    std::optional<tRound> medianRound(const std::string& name)
+    {
+        const std::vector<double>& exportTimes = _nanoseconds[name + "/export"];
+        const std::vector<double>& floorTimes = _nanoseconds[name + "/floor"];
+        std::vector<tRound> rounds;
+        for (size_t i = 0; i < std::min(exportTimes.size(), floorTimes.size()); ++i)
+            rounds.push_back({exportTimes[i], floorTimes[i]});
+        if (rounds.empty())
+            return std::nullopt;
+        std::ranges::sort(rounds, {}, &tRound::ratio);
+        return rounds[rounds.size() / 2];
+    }
+
     bool hasFailed = false;
+
+private:
+    std::map<std::string, std::vector<double>> _nanoseconds;
 };
+
+void registerRound(const tCase& of, bool floorFirst)
+{
+    for (const bool isFloor : {floorFirst, !floorFirst})
+        benchmark::RegisterBenchmark((of.name + (isFloor ? "/floor" : "/export")).c_str(),
+                                     isFloor ? of.floor : of.throughExport)
+            ->Threads(of.threads)
+            ->MinTime(kSecondsPerRun);
+}
 
 } // namespace
 
@@ -55,12 +93,7 @@ tSubject::tSubject(tChannelClass channelClass, size_t channels)
 
 bool addCase(const char* name, double limit, tRun throughExport, tRun floor, int threads)
 {
-    cases().push_back({name, limit});
-    for (const auto& [side, run] : {std::pair{"/export", throughExport}, {"/floor", floor}})
-        benchmark::RegisterBenchmark((name + std::string(side)).c_str(), run)
-            ->Threads(threads)
-            ->Repetitions(kRepetitions)
-            ->MinTime(kSecondsPerRepetition);
+    cases().push_back({name, limit, throughExport, floor, threads});
     return true;
 }
 
@@ -70,33 +103,30 @@ int main(int argc, char** argv)
 {
     using namespace nBench;
 
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.push_back(interleave);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (count != 2) {
-        std::fprintf(stderr, "Usage: bench FILE.csv [--benchmark_filter=REGEX]\n");
+    benchmark::Initialize(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "Usage: benchmarks FILE.csv [--benchmark_filter=REGEX]\n");
         return 2;
     }
 
     SetVNRTModule(nHost::runtimeModule());
     journalIsOn = false;
-    tMedians medians;
-    benchmark::RunSpecifiedBenchmarks(&medians);
+    for (int round = 0; round < kRounds; ++round)
+        for (const tCase& each : cases())
+            registerRound(each, round % 2 == 0);
+    tTimes times;
+    benchmark::RunSpecifiedBenchmarks(&times);
 
-    std::ofstream csv(arguments[1]);
+    std::ofstream csv(argv[1]);
     csv << "case,export_ns,floor_ns,ratio\n";
     std::printf("%-24s %12s %12s %7s %7s\n", "case", "export ns", "floor ns", "ratio", "limit");
-    for (const auto& [name, limit] : cases()) {
-        const double exportTime = medians.nanoseconds[name + "/export"];
-        const double floorTime = medians.nanoseconds[name + "/floor"];
-        if (exportTime == 0 || floorTime == 0)
+    for (const tCase& each : cases()) {
+        const std::optional<tRound> median = times.medianRound(each.name);
+        if (!median)
             continue;
-        const double ratio = exportTime / floorTime;
-        csv << name << ',' << exportTime << ',' << floorTime << ',' << ratio << '\n';
-        std::printf("%-24s %12.1f %12.1f %7.3f %7.2f%s\n", name.c_str(), exportTime, floorTime, ratio, limit,
-                    ratio > limit ? "  over" : "");
+        csv << each.name << ',' << median->exportTime << ',' << median->floorTime << ',' << median->ratio() << '\n';
+        std::printf("%-24s %12.1f %12.1f %7.3f %7.2f%s\n", each.name.c_str(), median->exportTime, median->floorTime,
+                    median->ratio(), each.limit, median->ratio() > each.limit ? "  over" : "");
     }
-    return medians.hasFailed || !csv.flush();
+    return times.hasFailed || !csv.flush();
 }
