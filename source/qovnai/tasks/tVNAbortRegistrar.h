@@ -1,6 +1,8 @@
 #pragma once
 
 #include "qorusk/status.h"
+#include "qovnai/bridge/hostBinding.h"
+#include "qovnai/tasks.h"
 
 namespace nQOVNAI100 {
 
@@ -21,14 +23,20 @@ public:
     ~tVNAbortRegistrar()
     {
         if (_isRegistered)
-            clearRegistration();
+            RTSetCleanupProc(nullptr, nullptr, kCleanupOnAbort);
     }
     tVNAbortRegistrar(const tVNAbortRegistrar&) = delete;
     tVNAbortRegistrar& operator=(const tVNAbortRegistrar&) = delete;
 
 private:
-    void registerTaskAbortCleanup(tTask* task, tStatus2& status);
-    static void clearRegistration();
+    void registerTaskAbortCleanup(tTask* task, tStatus2& status)
+    {
+        if (status.isFatal())
+            return;
+        _isRegistered = RTSetCleanupProc(DAQAbortTaskFromVNAbortButton, task, kCleanupOnAbort) == kHostNoError;
+        if (!_isRegistered) [[unlikely]]
+            setStatus(status, kErrorCleanupRegistrationFailed, {"tVNAbortRegistrar", 118});
+    }
 
     bool _isRegistered = false;
 };

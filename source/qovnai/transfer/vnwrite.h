@@ -32,8 +32,9 @@ template <class tWork, class... tData>
 [[gnu::always_inline]] inline int32_t runWrite(const tWriteRequest& request, tWork work, tData... data)
 {
     tCall call({request.apiName, kWriteSource}, request.task, request.errorInfo);
-    call.logParameters(taskName(request.task), number("timeout", request.timeout),
-                       boolean("autoStart", request.autoStart), data...);
+    if (call.log.isOpen()) [[unlikely]]
+        call.logParameters(taskName(request.task), number("timeout", request.timeout),
+                           boolean("autoStart", request.autoStart), data...);
     const tTaskLock lock(request.task, call.status);
     writeUnderLock(call, request, work, data...);
     return call.finish(writtenCount(request), errorReport());
@@ -74,7 +75,7 @@ struct tExtent {
 };
 
 template <class tStrategy, class T>
-void writeWith(tWrite& write, tSampleType<T> type, const T* data, tExtent extent)
+[[gnu::always_inline]] inline void writeWith(tWrite& write, tSampleType<T> type, const T* data, tExtent extent)
 {
     tStrategy strategy(type.format, data);
     const bool isEmpty = extent.channels == 0 || extent.samples == 0;
@@ -87,7 +88,7 @@ void writeWith(tWrite& write, tSampleType<T> type, const T* data, tExtent extent
 
 /// A write that is short, or of pulses: it registers no abort.
 template <class T>
-void writeInterleaved(tWrite& write, tSampleType<T> type, const T* data, tExtent extent)
+[[gnu::always_inline]] inline void writeInterleaved(tWrite& write, tSampleType<T> type, const T* data, tExtent extent)
 {
     if (write.prepareWriter())
         writeWith<tInterleavedScalingStrategy<T>>(write, type, data, extent);
@@ -111,9 +112,9 @@ int32_t writeScan(const tWriteRequest& request, tSampleType<T> type, tArrayIn<T>
     });
 }
 
-/// A row of samples to each channel.
+/// A row of samples to each channel. Flat, because calls between its steps would show in a short write.
 template <class T>
-int32_t writeMatrix(const tWriteRequest& request, tSampleType<T> type, tArray2DIn<T> data)
+[[gnu::flatten]] int32_t writeMatrix(const tWriteRequest& request, tSampleType<T> type, tArray2DIn<T> data)
 {
     return writeArray(request, data, [&](tWrite& write) {
         const tExtent extent{data.rows(), data.columns()};
