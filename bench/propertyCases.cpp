@@ -65,8 +65,8 @@ struct tSetTiming : tSubject {
 };
 
 [[maybe_unused]] const bool kAdded[] = {
-    addCase<tGetChannel>("get_channel_f64", 1.5),
-    addCase<tSetTiming>("set_timing_f64", 1.5),
+    addCase<tGetChannel>("get_channel_f64", 1.15),
+    addCase<tSetTiming>("set_timing_f64", 1.20),
 };
 
 } // namespace

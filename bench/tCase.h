@@ -2,6 +2,8 @@
 // the task's lock included. The ratio of the two is what the library costs.
 #pragma once
 
+#include <functional>
+
 #include <benchmark/benchmark.h>
 
 #include "qovnai/bridge/tTaskLock.h"
@@ -33,9 +35,16 @@ struct tSubject {
 };
 
 using tRun = void (*)(benchmark::State&);
+/// Makes `calls` calls after a warm-up, on a subject of its own, and gives the failures.
+using tCount = int32_t (*)(int calls, const std::function<void()>& beforeCounting);
 
-/// `limit` is the ratio that the export is meant to stay within.
-bool addCase(const char* name, double limit, tRun throughExport, tRun floor, int threads);
+struct tCalls {
+    tRun time;
+    tCount count;
+};
+
+/// `limit` is the ratio, in instructions, that the export is meant to stay within.
+bool addCase(const char* name, double limit, tCalls throughExport, tCalls floor, int threads);
 
 template <class tOwnSubject, auto kCall>
 void run(benchmark::State& state)
@@ -49,11 +58,36 @@ void run(benchmark::State& state)
         state.SkipWithError("a call failed");
 }
 
+/// The loop whose instructions are counted: callgrind collects only inside it (see `./dev bench`).
+template <class tOwnSubject, auto kCall>
+[[gnu::noinline]] int32_t countedCalls(tOwnSubject& subject, int calls)
+{
+    int32_t failures = 0;
+    for (int i = 0; i < calls; ++i)
+        failures |= (subject.*kCall)();
+    return failures;
+}
+
+template <class tOwnSubject, auto kCall>
+int32_t count(int calls, const std::function<void()>& beforeCounting)
+{
+    tOwnSubject subject;
+    // As when timed: the first call sizes the arrays and sets the timeout, and a few more warm the caches.
+    int32_t failures = subject.throughExport();
+    for (int i = 0; i < 10; ++i)
+        failures |= (subject.*kCall)();
+    beforeCounting();
+    return failures | countedCalls<tOwnSubject, kCall>(subject, calls);
+}
+
+template <class tOwnSubject, auto kCall>
+constexpr tCalls kCallsOf{run<tOwnSubject, kCall>, count<tOwnSubject, kCall>};
+
 template <class tOwnSubject>
 bool addCase(const char* name, double limit, int threads = 1)
 {
-    return addCase(name, limit, run<tOwnSubject, &tOwnSubject::throughExport>, run<tOwnSubject, &tOwnSubject::floor>,
-                   threads);
+    return addCase(name, limit, kCallsOf<tOwnSubject, &tOwnSubject::throughExport>,
+                   kCallsOf<tOwnSubject, &tOwnSubject::floor>, threads);
 }
 
 } // namespace nBench

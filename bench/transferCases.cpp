@@ -254,17 +254,17 @@ struct tWriteWaveforms : tWaveformSubject {
 };
 
 [[maybe_unused]] const bool kAdded[] = {
-    addCase<tReadScalar>("read_1x1", 1.25),
-    addCase<tReadSixteen>("read_1x16", 1.25),
-    addCase<tReadLines>("read_lines_8x1", 1.25),
-    addCase<tReadScalar>("read_4_threads", 1.25, 4),
-    addCase<tReadWaveforms>("read_waveform_8x1000", 1.10),
-    addCase<tReadMatrix>("read_8x10000", 1.03),
-    addCase<tReadRaw>("read_raw_8x10000", 1.03),
-    addCase<tWriteScalar>("write_1x1", 1.25),
-    addCase<tWriteMatrix<2, 16>>("write_2x16", 1.25),
-    addCase<tWriteWaveforms>("write_waveform_8x1000", 1.10),
-    addCase<tWriteMatrix<8, 10000>>("write_8x10000", 1.03),
+    addCase<tReadScalar>("read_1x1", 1.10),
+    addCase<tReadSixteen>("read_1x16", 1.12),
+    addCase<tReadLines>("read_lines_8x1", 1.12),
+    addCase<tReadScalar>("read_4_threads", 1.12, 4),
+    addCase<tReadWaveforms>("read_waveform_8x1000", 1.02),
+    addCase<tReadMatrix>("read_8x10000", 1.02),
+    addCase<tReadRaw>("read_raw_8x10000", 1.02),
+    addCase<tWriteScalar>("write_1x1", 1.12),
+    addCase<tWriteMatrix<2, 16>>("write_2x16", 1.12),
+    addCase<tWriteWaveforms>("write_waveform_8x1000", 1.02),
+    addCase<tWriteMatrix<8, 10000>>("write_8x10000", 1.02),
 };
 
 } // namespace
