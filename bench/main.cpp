@@ -119,7 +119,8 @@ bool countSide(const tCase& of, const tCalls& side, const std::string& label)
     return !hasFailed;
 }
 
-int countInstructions()
+/// Counts the cases whose names begin with the prefix.
+int countInstructions(std::string_view prefix)
 {
     if (!RUNNING_ON_VALGRIND) {
         std::fprintf(stderr, "benchmarks: --count runs under callgrind; ./dev bench says how\n");
@@ -127,6 +128,8 @@ int countInstructions()
     }
     bool allPassed = true;
     for (const tCase& each : cases()) {
+        if (!each.name.starts_with(prefix))
+            continue;
         allPassed &= countSide(each, each.throughExport, each.name + "/export");
         allPassed &= countSide(each, each.floor, each.name + "/floor");
     }
@@ -177,11 +180,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     SetVNRTModule(nHost::runtimeModule());
     journalIsOn = false;
-    if (argc == 2 && std::string_view(argv[1]) == "--count")
-        return countInstructions();
+    if (argc >= 2 && std::string_view(argv[1]) == "--count")
+        return countInstructions(argc > 2 ? argv[2] : "");
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "Usage: benchmarks FILE.csv [COUNTS.csv] [--benchmark_filter=REGEX]\n"
-                             "       benchmarks --count\n");
+                             "       benchmarks --count [CASE-PREFIX]\n");
         return 2;
     }
     const std::map<std::string, tInstructions> counts =

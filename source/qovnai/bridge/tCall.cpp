@@ -8,4 +8,10 @@ void tCall::report(tTextTarget target) const
         reportStatusToHost(status, _task, _objectName, target);
 }
 
+void tCall::reportAtEnd() const
+{
+    if (!_isReported)
+        report(_errorOutput);
+}
+
 } // namespace nQOVNAI100

@@ -93,8 +93,8 @@ public:
     }
     ~tCall()
     {
-        if (!_isReported)
-            reportNow();
+        if (status.getCode() != 0) [[unlikely]]
+            reportAtEnd();
     }
     tCall(const tCall&) = delete;
     tCall& operator=(const tCall&) = delete;
@@ -188,6 +188,9 @@ public:
     tLogRecord log;
 
 private:
+    /// The report that the destructor writes, unless it was written already.
+    [[gnu::cold]] void reportAtEnd() const;
+
     const char* _source;
     const tTask* _task;
     tTextTarget _errorOutput;

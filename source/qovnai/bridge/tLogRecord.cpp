@@ -118,6 +118,8 @@ void tLogRecord::open(const char* apiName)
     constexpr uint32_t kAPI = 1;
     constexpr uint32_t kLevel = 1;
 
+    _count = 0;
+    _atResults = false;
     if (!callLoggerStarted)
         initCallLogger({});
     if (*callLoggerMode.load() != 0)

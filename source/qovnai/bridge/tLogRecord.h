@@ -151,8 +151,9 @@ private:
     void open(const char* apiName);
 
     tQuillonCookie _cookie = 0;
-    uint32_t _count = 0;
-    bool _atResults = false;
+    // Set when the record opens: a record that is not open costs one word.
+    uint32_t _count;
+    bool _atResults;
 };
 
 } // namespace nQOVNAI100
