@@ -21,7 +21,8 @@ struct tWriteRequest {
 class tWrite {
 public:
     tWrite(const tWriteRequest& request, tStatus2& callStatus)
-        : task(request.task), status(callStatus), _request(request)
+        : task(request.task), status(callStatus), _numSamplesWritten(request.numSamplesWritten),
+          _timeout(request.timeout), _autoStart(request.autoStart)
     {
     }
 
@@ -32,17 +33,28 @@ public:
     /// writer, by which time the auto-start has been applied.
     bool applyWriteAutoStartAndTimeout()
     {
-        if (tU32Attribute* attribute = task->autoStartAttribute;
-            attribute && attribute->desiredValue != _request.autoStart) [[unlikely]]
-            setAutoStart(*attribute);
+        applyAutoStart();
         if (!findWriter())
             return false;
-        setWriteTimeoutIfChanged(task, _request.timeout, status);
+        setWriteTimeoutIfChanged(task, _timeout, status);
         return true;
     }
 
+    /// The same for a task whose writer has been found.
+    void applyAutoStartAndTimeout()
+    {
+        applyAutoStart();
+        setWriteTimeoutIfChanged(task, _timeout, status);
+    }
+
     /// The same for the writes that change nothing in a task without a writer.
-    bool prepareWriter() { return findWriter() && applyWriteAutoStartAndTimeout(); }
+    bool prepareWriter()
+    {
+        if (!findWriter())
+            return false;
+        applyAutoStartAndTimeout();
+        return true;
+    }
 
     // The task has a writer. It is called even under an error, and writes nothing then.
 
@@ -50,7 +62,7 @@ public:
     {
         uint64_t written = 0;
         task->writer->writeScaled(kind, samples, strategy, written, status);
-        *_request.numSamplesWritten = toHostCount(written, status);
+        *_numSamplesWritten = toHostCount(written, status);
     }
     void writeRaw(uint32_t scans, const void* bytes);
 
@@ -58,9 +70,17 @@ public:
     tStatus2& status;
 
 private:
-    void setAutoStart(tU32Attribute& attribute);
+    void applyAutoStart()
+    {
+        if (tU32Attribute* attribute = task->autoStartAttribute; attribute && attribute->desiredValue != _autoStart)
+            [[unlikely]]
+            setAutoStart(*attribute, _autoStart, status);
+    }
+    static void setAutoStart(tU32Attribute& attribute, uint8_t autoStart, tStatus2& status);
 
-    const tWriteRequest& _request;
+    uint32_t* const _numSamplesWritten;
+    const double _timeout;
+    const uint8_t _autoStart;
 };
 
 } // namespace nQOVNAI100

@@ -96,8 +96,8 @@ template <class T>
 
 /// One sample to the only channel.
 template <class T>
-int32_t writeScalar(const tWriteRequest& request, tSampleType<T> type, const T* data, uint32_t lines = 0,
-                    tLogType logType = tLogTypeOf<T>::kScalar)
+[[gnu::always_inline]] inline int32_t writeScalar(const tWriteRequest& request, tSampleType<T> type, const T* data,
+                                                  uint32_t lines = 0, tLogType logType = tLogTypeOf<T>::kScalar)
 {
     const auto work = [&](tWrite& write) { writeInterleaved(write, type, data, {1, 1, lines}); };
     return runWrite(request, work, tWrittenScalar<T>{{}, data, logType});

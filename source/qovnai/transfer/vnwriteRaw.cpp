@@ -25,7 +25,7 @@ void writeBytes(tWrite& write, std::span<const std::byte> bytes)
         return;
     const uint32_t scans = countScans(bytes.size(), write.task->writer->getRawBytesPerScan(write.status), write.status);
     const tVNAbortRegistrar abort(write.task, scans, write.status);
-    write.applyWriteAutoStartAndTimeout();
+    write.applyAutoStartAndTimeout();
     write.writeRaw(scans, bytes.data());
 }
 

@@ -128,7 +128,7 @@ void writeFrom(tWrite& write, tWaveformType<T> type, iHostWaveformArray& array, 
     const uint32_t samples = std::max(first.sampleCount, 0);
 
     const tVNAbortRegistrar abort(write.task, limit ? 1 : samples, status);
-    write.applyWriteAutoStartAndTimeout();
+    write.applyAutoStartAndTimeout();
     if (takesTiming)
         applySampleRateFromWaveformDt(write.task, first.dt, samples, status);
     if (limit && samples > 1)
