@@ -70,6 +70,15 @@ TEST_F(CustomReports, AreBareForAnEndedSessionAndAbsentWithoutOne)
     EXPECT_EQ(token, 99u);
 }
 
+TEST_F(CustomReports, OutliveALookUpThatFails)
+{
+    DAQErrorReportAddI32(token, 1, 2);
+    script("getPointer", {.code = kSomeError});
+    EXPECT_EQ(finish(), "[English] -1");
+    clearScripts();
+    EXPECT_EQ(finish(), "[English] -1 1=2");
+}
+
 } // namespace
 
 } // namespace nTest

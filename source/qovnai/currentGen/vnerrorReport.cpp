@@ -110,13 +110,18 @@ void DAQErrorReportFinalizeSession(uint32_t token, const tTextIn* name, tErrorOu
     if (token == kNoSession)
         return;
     tStatus2 raised;
+    bool found = false;
     {
         tStatus2 dropped;
         const std::unique_ptr<tReportSession> session(findSession(token, dropped));
+        found = session != nullptr;
         raised._allocateImplementationObject(kErrorCustomReport, "", "", 0, session.get());
     }
-    tStatus2 dropped;
-    tTokenManager::deleteToken(token, dropped);
+    // A look-up can fail for a token that still names a session, whose description would be lost with the token.
+    if (found) {
+        tStatus2 dropped;
+        tTokenManager::deleteToken(token, dropped);
+    }
     reportStatusToHost(raised, nullptr, orEmpty(name), errorInfo);
 }
 
