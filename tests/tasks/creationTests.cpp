@@ -48,6 +48,21 @@ TEST_F(tCreationTest, taskIsRegisteredUnderItsRefnumUntilItIsDestroyed)
     EXPECT_EQ(DAQDestroyTask110(tRefnum{12345}, errorInfo), -224505);
 }
 
+TEST_F(tCreationTest, destructionLeavesTheRefnumToATaskThatTookItOver)
+{
+    ASSERT_EQ(create(), 0);
+    // As if another thread had destroyed the task too, and a third had made a new one under the refnum since.
+    script("MAPIDestroyTask", {.during = [&] {
+               clearScripts();
+               EXPECT_EQ(DAQCreateTask110(refnum, tHostText("successor"), {}, 1, {}, errorInfo), 0);
+           }});
+    EXPECT_EQ(DAQDestroyTask110(refnum, errorInfo), 0);
+    EXPECT_EQ(nHost::sessionOf(refnum), findTaskByName("successor"));
+    EXPECT_EQ(taskCount(), 1u);
+    EXPECT_EQ(DAQDestroyTask110(refnum, errorInfo), 0);
+    EXPECT_EQ(taskCount(), 0u);
+}
+
 TEST_F(tCreationTest, eachGenerationOfHostGetsItsClassDescription)
 {
     const auto registration = [&](const char* function, uint8_t autoCleanup) {

@@ -78,9 +78,18 @@ void registerTaskRefnumWithHost(tRefnum refnum, const tWideString& name, tTask* 
     registerTaskSessionKind(refnum, hostName, task, kind, tScopedRecord(status));
 }
 
-void unregisterTaskRefnumFromHost(tRefnum refnum, tStatus2& status)
+/// A refnum that the host cannot look up is left to the unregistration, which reports it.
+bool namesAnotherSession(tRefnum refnum, const tTask* task)
 {
-    if (refnum != tRefnum{} && UDUnregisterSesn(refnum) < 0)
+    void* session = nullptr;
+    return task && UDCookieToSesn(refnum, &session) == kHostNoError && session != task;
+}
+
+void unregisterTaskRefnumFromHost(tRefnum refnum, const tTask* task, tStatus2& status)
+{
+    if (refnum == tRefnum{} || namesAnotherSession(refnum, task))
+        return;
+    if (UDUnregisterSesn(refnum) < 0)
         setStatus(status, kErrorTaskUnregistrationFailed, {kSource, 193});
 }
 
@@ -93,13 +102,14 @@ tOMIsUdrClassRegistered* resolveOMIsUdrClassRegistered()
 
 void tTaskRegistrationCallback::registerTask(const tWideString& name, tTask* task, tStatus2& status)
 {
+    _task = task;
     registerTaskRefnumWithHost(_refnum, name, task, _kind, status);
 }
 
 // Runs whatever the status holds: the refnum must not outlive its task.
 void tTaskRegistrationCallback::unregisterTask(tStatus2& status)
 {
-    unregisterTaskRefnumFromHost(_refnum, status);
+    unregisterTaskRefnumFromHost(_refnum, _task, status);
 }
 
 } // namespace nQOVNAI100

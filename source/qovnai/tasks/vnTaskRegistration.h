@@ -30,13 +30,22 @@ public:
         : _refnum(refnum), _kind(kind)
     {
     }
+    /// For the destruction of the task.
+    tTaskRegistrationCallback(tRefnum refnum, tTask* task)
+        : _refnum(refnum), _kind(tRegistrationKind::autoCleanup), _task(task)
+    {
+    }
 
     void registerTask(const tWideString& name, tTask* task, tStatus2& status) override;
+    /// Gives the refnum up only while it names the task: the same task may be destroyed on two threads, and a third
+    /// may make a new one under the refnum in between.
     void unregisterTask(tStatus2& status) override;
 
 private:
     tRefnum _refnum;
     tRegistrationKind _kind;
+    /// The task that was registered or is being destroyed; null until then.
+    tTask* _task = nullptr;
 };
 
 } // namespace nQOVNAI100

@@ -22,6 +22,8 @@ struct registrar : tDescriptor {
         : callback(refnum, autoCleanup ? tRegistrationKind::autoCleanup : tRegistrationKind::manualCleanup)
     {
     }
+    /// For the task's destruction.
+    registrar(tRefnum refnum, tTask* task) : callback(refnum, task) {}
     iTaskRegistrar* argument() { return &callback; }
 
     tTaskRegistrationCallback callback;
@@ -246,7 +248,7 @@ int32_t DAQDestroyTask110(tRefnum refnum, tErrorOut errorInfo) noexcept
 
     call.logParameters(taskNameWithoutLock(task));
     if (task)
-        call.forwardIfClean(MAPIDestroyTask, task, registrar(refnum));
+        call.forwardIfClean(MAPIDestroyTask, task, registrar(refnum, task));
     return call.finish(errorReport());
 }
 
