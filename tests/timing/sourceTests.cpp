@@ -93,6 +93,17 @@ TEST_F(tSourceTest, releaseDestroysAnOwnedTaskUnlessTheProgramHasClearedIt)
     clearJournal();
     nScheduler::release("other");
     EXPECT_THAT(operations(), IsEmpty());
+
+    // Nor when the refnum names a new task by then.
+    const tRefnum renamed = newTask("renamed");
+    createLoop(renamed, 1);
+    EXPECT_EQ(DAQDestroyTask110(renamed, errorInfo), 0);
+    EXPECT_EQ(DAQCreateTask110(renamed, tHostText("successor"), {}, 1, {}, errorInfo), 0);
+    clearJournal();
+    nScheduler::release("renamed");
+    EXPECT_THAT(operations(), IsEmpty());
+    EXPECT_EQ(nHost::sessionOf(renamed), findTaskByName("successor"));
+    EXPECT_EQ(DAQDestroyTask110(renamed, errorInfo), 0);
 }
 
 TEST_F(tSourceTest, aTaskThatCannotServeIsRefused)

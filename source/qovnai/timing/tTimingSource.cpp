@@ -131,13 +131,13 @@ void tTimingSource::registerObserver(tSignalEventObserverExpert* made, tOrigin a
 
 void tTimingSource::releaseTask()
 {
-    // The program may have cleared the task already.
-    if (!findTaskOfRefnum(_refnum))
+    // The program may have cleared the task already, and even made a new one under the refnum since.
+    if (const tTask* named = findTaskOfRefnum(_refnum); !named || named != _task)
         return;
 
     tStatus2 status;
     if (_ownsTask) {
-        tTaskRegistrationCallback registrar(_refnum);
+        tTaskRegistrationCallback registrar(_refnum, _task);
         return MAPIDestroyTask(_task, &registrar, status);
     }
 
