@@ -34,6 +34,17 @@ TEST_F(tSavingTest, olderSaveFillsInWhatItLacksAndOnlyItNamesTheTask)
                 ElementsAre("MAPISaveTask(myTask, as, , 2, 1, 1, 0)", "MAPISaveTask(myTask, as,  me, 2, 3, 4, 5)"));
 }
 
+TEST_F(tSavingTest, onlyTheIniTextIsNotAskedForAfterALockError)
+{
+    script("getTaskMutex", {.code = kSomeError});
+    tHostText text("kept");
+    EXPECT_EQ(DAQSaveTaskToString(nullptr, task, tHostText("t"), 3, text, errorInfo), kSomeError);
+    EXPECT_EQ(DAQSaveTaskToIniString(nullptr, task, tHostText("t"), text, errorInfo), kSomeError);
+    EXPECT_THAT(callsOf("MAPISaveTaskToString"), testing::SizeIs(1));
+    EXPECT_THAT(callsOf("MAPISaveTaskToUTF8INIString"), IsEmpty());
+    EXPECT_EQ(text.text(), "kept");
+}
+
 TEST_F(tSavingTest, assistantQueryAnswersNoAfterAnError)
 {
     script("persistedTaskAssistantBLObPresent", {.code = kSomeError});

@@ -20,6 +20,8 @@ int32_t save(const char* apiName, tOperation operation, tTask* task, tErrorOut e
                                             errorReport());
 }
 
+// The text form is asked for even after an error, and then gives nothing; the INI form is not asked then.
+template <tAfterError kAfterError>
 int32_t saveToText(decltype(MAPISaveTaskToString)& operation, const uint32_t* app, tTask* task, tText name,
                    tURL::tFileFormat format, tTextOut textOut, tErrorOut errorInfo)
 {
@@ -29,7 +31,10 @@ int32_t saveToText(decltype(MAPISaveTaskToString)& operation, const uint32_t* ap
     tWideString location;
     getStoreLocation(app, location, call.status);
     const tURL store(location, call.status);
-    call.forwardIfClean(operation, store, task, name.wide, format, textResult(kUnlogged, textOut));
+    if constexpr (kAfterError == tAfterError::skip)
+        call.forwardIfClean(operation, store, task, name.wide, format, textResult(kUnlogged, textOut));
+    else
+        call.forward(operation, store, task, name.wide, format, textResult(kUnlogged, textOut));
     return call.finish();
 }
 
@@ -95,15 +100,15 @@ int32_t DAQSaveChannel(tTask* task, tTextIn channel, tTextIn saveAs, tTextIn aut
 int32_t DAQSaveTaskToString(const uint32_t* app, tTask* task, tTextIn name, uint32_t fileFormat, tTextOut textOut,
                             tErrorOut errorInfo) noexcept
 {
-    return saveToText(MAPISaveTaskToString, app, task, filteredText(kUnlogged, name, 2443_line), fileFormat, textOut,
-                      errorInfo);
+    return saveToText<tAfterError::call>(MAPISaveTaskToString, app, task, filteredText(kUnlogged, name, 2443_line),
+                                         fileFormat, textOut, errorInfo);
 }
 
 int32_t DAQSaveTaskToIniString(const uint32_t* app, tTask* task, tTextIn name, tTextOut textOut,
                                tErrorOut errorInfo) noexcept
 {
-    return saveToText(MAPISaveTaskToUTF8INIString, app, task, filteredText(kUnlogged, name, 2483_line), tURL::kINI,
-                      textOut, errorInfo);
+    return saveToText<tAfterError::skip>(MAPISaveTaskToUTF8INIString, app, task,
+                                         filteredText(kUnlogged, name, 2483_line), tURL::kINI, textOut, errorInfo);
 }
 
 int32_t DAQDeleteTaskConfig(tTextIn name, tErrorOut errorInfo) noexcept
