@@ -18,15 +18,15 @@
 
 /// Buffer sizes, in samples. One that exceeds 32 bits is -50175.
 #define QOVNAI_BUFFER_PROPERTIES(GET, SET, RESET) \
-    GET(get186C, uint32_t, tU32U64, "getInput.BufSize", "*BufInputBufSizeValue", 58) \
-    SET(set186C, uint32_t, tU32U64, "setInput.BufSize", "*BufInputBufSizeValue") \
+    GET(get186C, uint32_t, tBufferSize, "getInput.BufSize", "*BufInputBufSizeValue", 58) \
+    SET(set186C, uint32_t, tBufferSize, "setInput.BufSize", "*BufInputBufSizeValue") \
     RESET(reset186C, "resetInput.BufSize") \
-    GET(get230A, uint32_t, tU32U64, "getInput.OnbrdBufSize", "*BufInputOnbrdBufSizeValue", 170) \
-    GET(get186D, uint32_t, tU32U64, "getOutput.BufSize", "*BufOutputBufSizeValue", 215) \
-    SET(set186D, uint32_t, tU32U64, "setOutput.BufSize", "*BufOutputBufSizeValue") \
+    GET(get230A, uint32_t, tBufferSize, "getInput.OnbrdBufSize", "*BufInputOnbrdBufSizeValue", 170) \
+    GET(get186D, uint32_t, tBufferSize, "getOutput.BufSize", "*BufOutputBufSizeValue", 215) \
+    SET(set186D, uint32_t, tBufferSize, "setOutput.BufSize", "*BufOutputBufSizeValue") \
     RESET(reset186D, "resetOutput.BufSize") \
-    GET(get230B, uint32_t, tU32U64, "getOutput.OnbrdBufSize", "*BufOutputOnbrdBufSizeValue", 327) \
-    SET(set230B, uint32_t, tU32U64, "setOutput.OnbrdBufSize", "*BufOutputOnbrdBufSizeValue") \
+    GET(get230B, uint32_t, tBufferSize, "getOutput.OnbrdBufSize", "*BufOutputOnbrdBufSizeValue", 327) \
+    SET(set230B, uint32_t, tBufferSize, "setOutput.OnbrdBufSize", "*BufOutputOnbrdBufSizeValue") \
     RESET(reset230B, "resetOutput.OnbrdBufSize")
 
 /// Faults that a read has met, in pairs: whether there is one, and the channels or devices that have it. A null array

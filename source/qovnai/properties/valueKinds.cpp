@@ -51,6 +51,13 @@ int32_t narrow(tAccess& call, int64_t value)
 
 uint32_t narrow(tAccess& call, uint64_t value)
 {
+    if (value > UINT32_MAX)
+        call.status.setCode(kErrorValueDoesNotFit);
+    return static_cast<uint32_t>(value);
+}
+
+uint32_t narrowKeepingWarning(tAccess& call, uint64_t value)
+{
     // Only the code changes: the description of a warning stays.
     if (value > UINT32_MAX && call.isClean())
         *call.status.getCodePointer() = kErrorValueDoesNotFit;

@@ -72,16 +72,24 @@ struct tBool : tScalar<tU32Attribute, tLogType::boolean, uint8_t> {
     static void set(tAccess&, const auto& objects, uint8_t value) { store(objects, uint32_t{value != 0}); }
 };
 
-// The low 32 bits, with an error when they are not the whole value. -2147483648 counts as too small.
+// The low 32 bits, with an error when they are not the whole value. -2147483648 counts as too small. The unsigned
+// error is a bare code; the buffer sizes only change the code, so that a warning's description stays.
 int32_t narrow(tAccess& call, int64_t value);
 uint32_t narrow(tAccess& call, uint64_t value);
+uint32_t narrowKeepingWarning(tAccess& call, uint64_t value);
+
+/// The low 32 bits, whatever the others hold.
+inline uint32_t truncate(tAccess&, uint64_t value)
+{
+    return static_cast<uint32_t>(value);
+}
 
 /// 32 bits in the host and 64 in the attribute.
-template <class tWideClass, tLogType kType, class tHost>
+template <class tWideClass, tLogType kType, class tHost, tHost (*kNarrow)(tAccess&, tValueOf<tWideClass>) = narrow>
 struct tNarrowed : tPreset<tScalar<tWideClass, kType, tHost>, 0> {
     static void get(tAccess& call, const auto& objects, tHost* value)
     {
-        *value = narrow(call, tNarrowed::fetch(objects));
+        *value = kNarrow(call, tNarrowed::fetch(objects));
     }
     static void set(tAccess&, const auto& objects, tHost value)
     {
@@ -89,7 +97,8 @@ struct tNarrowed : tPreset<tScalar<tWideClass, kType, tHost>, 0> {
     }
 };
 
-using tU32U64 = tNarrowed<tU64Attribute, tLogType::unsignedInteger, uint32_t>;
+using tU32U64 = tNarrowed<tU64Attribute, tLogType::unsignedInteger, uint32_t, truncate>;
+using tBufferSize = tNarrowed<tU64Attribute, tLogType::unsignedInteger, uint32_t, narrowKeepingWarning>;
 
 /// Clears the status when it says that the attribute is of another class.
 bool shouldRetry(tStatus2& status);
@@ -118,7 +127,7 @@ struct tRetried : tFirst {
 };
 
 using tI32OrI64 = tRetried<tPreset<tI32AsIs, 0>, tNarrowed<tI64Attribute, tLogType::i32, int32_t>>;
-using tU32OrU64 = tRetried<tU32, tU32U64>;
+using tU32OrU64 = tRetried<tU32, tNarrowed<tU64Attribute, tLogType::unsignedInteger, uint32_t>>;
 
 /// A count that is too large for the host's integers.
 struct tF64U64 : tPreset<tScalar<tU64Attribute, tLogType::f64, double>, 0> {
