@@ -54,18 +54,18 @@ QOVNAI_API uint32_t HandleIOControlMenuItem(uint32_t app, uint32_t caller, tPStr
 namespace nQOVNAI100 {
 
 /// `GetIOControlNames` for the store at that location.
-QOVNAI_LINKAGE int32_t GetIOCtrlNames(uint32_t app, const char16_t* className, const char16_t* location,
+QOVNAI_LINKAGE int32_t GetIOCtrlNames(uint32_t app, const tWChar* className, const tWChar* location,
                                       tTextArrayOut* names, tVariantArrayOut* items, const VnVariant* control,
                                       int32_t refresh, uintptr_t reserved, nQORUSK100::tStatus2& status) noexcept;
 
 /// `GetIOControlRtClickMenuItems`. Writes nothing when the status holds an error already.
-QOVNAI_LINKAGE void GetRtClickMenuItems(uint32_t app, uint32_t unused, const char16_t* className,
-                                        const VnVariant* control, const char16_t* currentText, int32_t flags,
+QOVNAI_LINKAGE void GetRtClickMenuItems(uint32_t app, uint32_t unused, const tWChar* className,
+                                        const VnVariant* control, const tWChar* currentText, int32_t flags,
                                         tVariantArrayOut* entries, nQORUSK100::tStatus2& status) noexcept;
 
 /// `HandleIOControlMenuItem`. The class and the text play no part.
-QOVNAI_LINKAGE uint32_t HandleIOCtrlMenuItem(uint32_t app, uint32_t caller, const char16_t* className,
-                                             const VnVariant* control, const char16_t* currentText, int32_t command,
+QOVNAI_LINKAGE uint32_t HandleIOCtrlMenuItem(uint32_t app, uint32_t caller, const tWChar* className,
+                                             const VnVariant* control, const tWChar* currentText, int32_t command,
                                              int32_t unused, nQORUSK100::tStatus2& status) noexcept;
 
 } // namespace nQOVNAI100

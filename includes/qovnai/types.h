@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "moduleLinkage.h"
 #include "vnrt/types.h"
@@ -25,6 +26,20 @@ class tTask;
 }
 /// The session value of a task refnum.
 using nQOVOTA100::tTask;
+
+/// The wide character of the C++ prototypes, where it is part of the exported name: `wchar_t` on Windows. Where
+/// `wchar_t` has 32 bits, the same UTF-16 units as `char16_t`.
+using tWChar = std::conditional_t<sizeof(wchar_t) == sizeof(char16_t), wchar_t, char16_t>;
+
+/// The library's wide text as those prototypes take it, and back; both have the same units.
+inline const tWChar* asWChars(const char16_t* text)
+{
+    return reinterpret_cast<const tWChar*>(text);
+}
+inline const char16_t* asUtf16(const tWChar* text)
+{
+    return reinterpret_cast<const char16_t*>(text);
+}
 
 /// Text in the system's ANSI code page.
 struct tTextIn {

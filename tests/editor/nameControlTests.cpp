@@ -78,7 +78,8 @@ TEST_F(NameControls, TakeTheirFiltersFromTheirSettings)
     // A host error that counts as a warning leaves the defaults, and stays.
     script("VnVariantPStrGetUI32Attr", {.code = 1});
     tStatus2 status;
-    EXPECT_EQ(nQOVNAI100::GetIOCtrlNames(0, u"c", u"s", nullptr, nullptr, control, 1, 0, status), 0);
+    EXPECT_EQ(nQOVNAI100::GetIOCtrlNames(0, asWChars(u"c"), asWChars(u"s"), nullptr, nullptr, control, 1, 0, status),
+              0);
     EXPECT_EQ(operations().back(), "getIONames(s, c, " + defaults + ")");
     EXPECT_EQ(textOf(status), "1 qovnaiu vnnameControl:1164");
 }

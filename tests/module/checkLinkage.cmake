@@ -27,6 +27,22 @@ endif()
 list(TRANSFORM symbols REPLACE "^.* " "")
 expect_all(exports "^([A-Za-z]|_ZN10nQOVNAI100)" ${symbols})
 
+# Wide texts are part of a C++ export's name: a caller finds these as `const wchar_t*` on Windows. The twin, whose
+# wchar_t has 32 bits, takes UTF-16 units.
+if(LIBRARY MATCHES "\\.dll$")
+    set(wide "w")
+else()
+    set(wide "Ds")
+endif()
+foreach(prototype "14GetIOCtrlNamesEjPK${wide}S1_" "19GetRtClickMenuItemsEjjPK${wide}PK9VnVariantS1_"
+                  "20HandleIOCtrlMenuItemEjjPK${wide}PK9VnVariantS1_")
+    set(named ${symbols})
+    list(FILTER named INCLUDE REGEX "^_ZN10nQOVNAI100${prototype}")
+    if(NOT named)
+        message(SEND_ERROR "No export _ZN10nQOVNAI100${prototype}...")
+    endif()
+endforeach()
+
 # The compiler's own libraries have plain names too.
 list(FILTER symbols INCLUDE REGEX "^(pthread|sem|sched|clock)_")
 if(symbols)

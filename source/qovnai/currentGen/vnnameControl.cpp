@@ -138,15 +138,15 @@ tWideString getTargetHostnameForAssistant(const tWideString& location, tStatus2&
     return std::move(hostName.text);
 }
 
-int32_t GetIOCtrlNames(uint32_t, const char16_t* className, const char16_t* location, tTextArrayOut*,
+int32_t GetIOCtrlNames(uint32_t, const tWChar* className, const tWChar* location, tTextArrayOut*,
                        tVariantArrayOut* items, const VnVariant* control, int32_t refresh, uintptr_t,
                        tStatus2& status) noexcept
 {
     constexpr tOrigin kOrigin = nameControlLine(0);
     if (!checkPointer(className, kOrigin, status) || !checkPointer(location, kOrigin, status))
         return kListFailed;
-    const tWideString controlClass(className);
-    const tWideString store(location);
+    const tWideString controlClass(asUtf16(className));
+    const tWideString store(asUtf16(location));
     checkAllocation(controlClass, kOrigin, status);
     checkAllocation(store, kOrigin, status);
 
@@ -196,8 +196,8 @@ int32_t GetIOControlNames(uint32_t app, tPStr className, tTextArrayOut* names, t
     const tWideString controlClass = widenClassName(className, 635_line, status);
     tWideString location;
     getApplicationStorageURL(&app, forReading(control), location, status);
-    return GetIOCtrlNames(app, controlClass.c_str(), location.c_str(), names, items, control, refresh, reserved,
-                          status);
+    return GetIOCtrlNames(app, asWChars(controlClass.c_str()), asWChars(location.c_str()), names, items, control,
+                          refresh, reserved, status);
 }
 
 int32_t GetKyrexIOControlNames(tTextIn location, tTextIn className, uint32_t projectFilter, uint32_t bitField,

@@ -122,7 +122,7 @@ void withEditsBlocked(iVICallMgr& manager, const tString& library, uint32_t call
 
 } // namespace
 
-uint32_t HandleIOCtrlMenuItem(uint32_t app, uint32_t caller, const char16_t*, const VnVariant* control, const char16_t*,
+uint32_t HandleIOCtrlMenuItem(uint32_t app, uint32_t caller, const tWChar*, const VnVariant* control, const tWChar*,
                               int32_t command, int32_t, tStatus2& status) noexcept
 {
     iVICallMgr* manager = status.isNotFatal() ? GetThreadVICallMgr(status) : nullptr;
@@ -155,5 +155,6 @@ uint32_t HandleIOControlMenuItem(uint32_t app, uint32_t caller, tPStr className,
     const tWideString controlClass = widenClassName(className, 903_line, status);
     tWideString selection;
     convertLStrToWideString(currentText, selection, status, nameControlLine(907));
-    return HandleIOCtrlMenuItem(app, caller, controlClass.c_str(), control, selection.c_str(), command, unused, status);
+    return HandleIOCtrlMenuItem(app, caller, asWChars(controlClass.c_str()), control, asWChars(selection.c_str()),
+                                command, unused, status);
 }

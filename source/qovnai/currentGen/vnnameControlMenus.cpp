@@ -168,9 +168,8 @@ void writeMenuItems(const tVector<tRtClickMenuItem>& items, tVariantArrayOut& en
 
 } // namespace
 
-void GetRtClickMenuItems(uint32_t app, uint32_t, const char16_t* className, const VnVariant* control,
-                         const char16_t* currentText, int32_t flags, tVariantArrayOut* entries,
-                         tStatus2& status) noexcept
+void GetRtClickMenuItems(uint32_t app, uint32_t, const tWChar* className, const VnVariant* control,
+                         const tWChar* currentText, int32_t flags, tVariantArrayOut* entries, tStatus2& status) noexcept
 {
     const auto isGiven = [&](const void* pointer) { return checkPointer(pointer, nameControlLine(0), status); };
     if (status.isFatal() || !isGiven(className) || !isGiven(currentText) || !isGiven(entries))
@@ -178,11 +177,11 @@ void GetRtClickMenuItems(uint32_t app, uint32_t, const char16_t* className, cons
 
     tWideString location;
     getApplicationStorageURL(&app, forReading(control), location, status);
-    const std::u16string_view selection = currentText;
+    const std::u16string_view selection = asUtf16(currentText);
     const bool isSingleName = !selection.empty() && selection.find_first_of(u",:") == kNoPosition;
 
     tVector<tRtClickMenuItem> items;
-    if (const tClassMenu* menu = findMenu(className); menu && status.isNotFatal())
+    if (const tClassMenu* menu = findMenu(asUtf16(className)); menu && status.isNotFatal())
         buildMenuItems(*menu, {isSingleName, !location.empty()}, flags, items, status);
     writeMenuItems(items, *entries, status);
 }
@@ -198,6 +197,7 @@ int32_t GetIOControlRtClickMenuItems(uint32_t app, uint32_t unused, tPStr classN
     const tWideString controlClass = widenClassName(className, 764_line, status);
     tWideString selection;
     convertLStrToWideString(currentText, selection, status, nameControlLine(768));
-    GetRtClickMenuItems(app, unused, controlClass.c_str(), control, selection.c_str(), flags, entries, status);
+    GetRtClickMenuItems(app, unused, asWChars(controlClass.c_str()), control, asWChars(selection.c_str()), flags,
+                        entries, status);
     return status.getCode();
 }
