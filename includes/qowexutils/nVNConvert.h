@@ -7,8 +7,9 @@
 
 namespace nQOVNAI100 {
 
-/// The origin of a failure to allocate a wide string, for callers that have none of their own.
+/// The origins of a failure to allocate a wide or narrow string, for callers that have none of their own.
 inline constexpr tOrigin kWideStringStorage{"nVNConvert", 156};
+inline constexpr tOrigin kNarrowStringStorage{"nVNConvert", 422};
 
 // Text behind an embedded NUL is lost.
 void copyLStrToWideString(tTextIn text, tWideString& wide, tStatusRecord& record, tOrigin storage = kWideStringStorage);
@@ -21,7 +22,7 @@ void copyWideStringToUTF8LStr(const tWideString& wide, tTextTarget target, tStat
 void scopedWstringToLStr(const tWideString& wide, tTextTarget target, tStatus2& status);
 
 // The bytes as they are, less one trailing NUL.
-void convertLStrToString(tTextIn text, tString& narrow, tStatusRecord& record);
+void convertLStrToString(tTextIn text, tString& narrow, tStatusRecord& record, tOrigin storage = kNarrowStringStorage);
 void copyStringToLStr(std::string_view narrow, tTextTarget target, tStatusRecord& record);
 void convertStringToLStr(std::string_view narrow, tTextTarget target, tStatus2& status);
 

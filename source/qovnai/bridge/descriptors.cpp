@@ -43,7 +43,7 @@ void tSplitText::convert(tCall& call)
 
 void tNarrowText::convert(tCall& call)
 {
-    convertLStrToString(text, narrow, tScopedRecord(call.status));
+    convertLStrToString(text, narrow, tScopedRecord(call.status), unlinedStorage ? *unlinedStorage : call.origin(0));
     if (treatment)
         treatment(narrow, call.status);
 }

@@ -105,6 +105,9 @@ struct tText : tDescriptor {
     /// Applied after the conversion; may be null.
     tTreatment treatment;
     tLine line;
+    /// What a failure to store the wide text names when it has no line, the converter's origin; null for the line of
+    /// the call's own source.
+    const tOrigin* unlinedStorage;
     tWideString wide{};
 
     void logParameter(tCall& call) const;
@@ -113,25 +116,31 @@ struct tText : tDescriptor {
 
     tOrigin storageOrigin(const tCall& call) const
     {
-        return line.number ? call.origin(line.number) : kWideStringStorage;
+        return unlinedStorage ? *unlinedStorage : call.origin(line.number);
     }
 };
 
+/// A text with a line fails at that line of the call's source, one without at the converter's.
+constexpr const tOrigin* unlinedStorageOf(tLine line)
+{
+    return line.number ? nullptr : &kWideStringStorage;
+}
+
 inline tText text(const char* name, tTextIn text, tLine line = {})
 {
-    return {{}, name, text, nullptr, line};
+    return {{}, name, text, nullptr, line, unlinedStorageOf(line)};
 }
 
 /// Through the library's `trimWhitespace`.
 inline tText trimmedText(const char* name, tTextIn text, tLine line = {})
 {
-    return {{}, name, text, trimWhitespace, line};
+    return {{}, name, text, trimWhitespace, line, unlinedStorageOf(line)};
 }
 
 /// Through the framework's `filterWhiteSpaceW`.
 inline tText filteredText(const char* name, tTextIn text, tLine line = {})
 {
-    return {{}, name, text, filterWhiteSpaceW, line};
+    return {{}, name, text, filterWhiteSpaceW, line, unlinedStorageOf(line)};
 }
 
 struct tPassword : tText {
@@ -163,6 +172,8 @@ struct tNarrowText : tDescriptor {
     const char* name;
     tTextIn text;
     tTreatment treatment;
+    /// As for `tText`.
+    const tOrigin* unlinedStorage = &kNarrowStringStorage;
     tString narrow{};
 
     void logParameter(tCall& call) const { call.log.text(name, text.view()); }
@@ -174,6 +185,17 @@ struct tNarrowText : tDescriptor {
 inline tNarrowText narrowText(const char* name, tTextIn text, tNarrowText::tTreatment treatment = nullptr)
 {
     return {{}, name, text, treatment};
+}
+
+/// For the families whose own source names a text that cannot be stored: a text that would name the converter names
+/// the call's source instead. Any other parameter passes as it is.
+template <class tParameter>
+tParameter&& storedAsOwn(tParameter&& parameter)
+{
+    if constexpr (std::is_base_of_v<tText, std::remove_cvref_t<tParameter>> ||
+                  std::is_base_of_v<tNarrowText, std::remove_cvref_t<tParameter>>)
+        parameter.unlinedStorage = nullptr;
+    return std::forward<tParameter>(parameter);
 }
 
 // ---- Arrays in: the framework receives a vector.

@@ -8,7 +8,6 @@ namespace {
 
 constexpr tOrigin kEncodedTextStorage{"nVNConvert", 302};
 constexpr tOrigin kEncodedTextHandle{"nVNConvert", 313};
-constexpr tOrigin kNarrowStringStorage{"nVNConvert", 422};
 constexpr tOrigin kNarrowTextHandle{"nVNConvert", 482};
 
 std::string_view withoutTerminator(std::string_view text)
@@ -69,10 +68,10 @@ void scopedWstringToLStr(const tWideString& wide, tTextTarget target, tStatus2& 
     copyWideStringToLStr(wide, target, tScopedRecord(status));
 }
 
-void convertLStrToString(tTextIn text, tString& narrow, tStatusRecord& record)
+void convertLStrToString(tTextIn text, tString& narrow, tStatusRecord& record, tOrigin storage)
 {
     if (record.isNotFatal() && !narrow.assign(withoutTerminator(text.view())))
-        setStatusRecord(record, kErrorOutOfMemory, kNarrowStringStorage);
+        setStatusRecord(record, kErrorOutOfMemory, storage);
 }
 
 void copyStringToLStr(std::string_view narrow, tTextTarget target, tStatusRecord& record)
