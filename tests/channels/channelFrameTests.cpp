@@ -1,6 +1,11 @@
 #include <thread>
 
 #include "channels/tChannelTest.h"
+#include "qovnai/channelSettings.h"
+#include "qovnai/channelsBridge.h"
+#include "qovnai/channelsCounter.h"
+#include "qovnai/scales.h"
+#include "qovnai/teds.h"
 
 namespace nTest {
 namespace {
@@ -111,6 +116,39 @@ TEST_F(tChannelFrameTest, groupingChoosesBetweenLinesAndPort)
     DAQCreateDOChan(nullptr, refnum, lines, {}, 2, namesOut, errorInfo);
     EXPECT_THAT(orderOf({"MAPICreateDOLineChan", "MAPICreateDOPortChan"}),
                 ElementsAre("MAPICreateDOLineChan", "MAPICreateDOPortChan"));
+}
+
+TEST_F(tChannelFrameTest, aTextThatCannotBeStoredIsReportedInTheExportsOwnSource)
+{
+    ASSERT_EQ(createVoltage(), 0);
+    tTask* const task = findTaskByName("myTask");
+    const tHostText text("a text long enough to be stored apart from its string");
+    const std::pair<const char*, std::function<int32_t()>> cases[] = {
+        {"vncreateChannel:0", [&] { return createVoltage(); }},
+        {"vncreateChannel:0",
+         [&] { return DAQCreateAOVoltageChan(nullptr, refnum, text, {}, 1, 2, 3, 4, {}, namesOut, errorInfo); }},
+        {"vncreateChannel:0",
+         [&] { return DAQCreateCOPulseChanTicks(nullptr, refnum, {}, {}, text, 1, 2, 3, 4, namesOut, errorInfo); }},
+        {"vncreateChannel:0",
+         [&] {
+             tHostText calculated;
+             return DAQCreateAIStrainRosetteChannels(nullptr, refnum, text, {}, 1, 2, {}, namesOut, calculated,
+                                                     errorInfo);
+         }},
+        {"vncreateChannel:0", [&] { return DAQRollbackFailedChannelCreations(task, text, errorInfo); }},
+        {"vnteds:0",
+         [&] { return DAQCreateChannelAITeds140(nullptr, refnum, text, {}, 1, 2, 0, {}, namesOut, errorInfo); }},
+        {"vnteds:0", [&] { return DAQConfigureTeds(text, {}, errorInfo); }},
+        {"vnteds:0", [&] { return DAQConfigureTeds({}, text, errorInfo); }},
+        {"vncreateScale:0", [&] { return DAQCreateScaleLinear(text, 1, 2, errorInfo); }},
+    };
+    for (const auto& [origin, call] : cases) {
+        SCOPED_TRACE(origin);
+        platformAllocations.failNth(1);
+        EXPECT_EQ(call(), -50352);
+        platformAllocations.failNth(0);
+        EXPECT_THAT(errorInfo.text(), HasSubstr(std::string("qovnaiu ") + origin));
+    }
 }
 
 } // namespace

@@ -49,8 +49,8 @@ int32_t setCustomAttribute(tWrite write, tTask* task, tTextIn channels, tTextIn 
 int32_t DAQRollbackFailedChannelCreations(tTask* task, tTextIn channels, tErrorOut errorInfo) noexcept
 {
     return forwardToTask<tAfterError::skip>({"DAQRollbackFailedChannelCreations", kChannelSource}, task, errorInfo,
-                                            MAPIRollbackFailedChannelCreations, text("channelNames", channels),
-                                            errorReport());
+                                            MAPIRollbackFailedChannelCreations,
+                                            storedAsOwn(text("channelNames", channels)), errorReport());
 }
 
 int32_t DAQSetCJCParameters(tTask* task, tTextIn channels, uint32_t cjcSource, tTextIn cjcChannel,

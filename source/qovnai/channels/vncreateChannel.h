@@ -73,7 +73,7 @@ int32_t runChannelFrame(tExportName name, tOperation&& operation, tChannelTarget
     const tTaskLock lock(call.task, call.status);
     tCreatedChannels created{{}, call.task, target.namesOut};
     if (call.canWork())
-        call.forward(operation, call.task, parameters..., created);
+        call.forward(operation, call.task, storedAsOwn(parameters)..., created);
     return call.finish(created, errorReport());
 }
 

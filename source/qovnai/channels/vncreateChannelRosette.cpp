@@ -29,7 +29,7 @@ int32_t createRosette(const char* apiName, tOperation operation, const tRosetteT
     tChannelCall call({apiName, kChannelSource}, target.application, target.refnum, target.errorInfo);
     call.logParameters(parameters...);
     const tTaskLock lock(call.task, call.status);
-    if (call.canWork() && call.prepare(parameters...)) {
+    if (call.canWork() && call.prepare(storedAsOwn(parameters)...)) {
         tNameList& raw = call.task->channelListCache.getChannelListForInitialization();
         tNameList calculated;
         tLocalizedStringResourceCallback texts;

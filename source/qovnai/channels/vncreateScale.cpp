@@ -67,7 +67,7 @@ struct tCreatedScale : tTextResult {
 template <class tOperation, class... tParameters>
 int32_t onScale(const char* apiName, tOperation operation, tErrorOut errorInfo, tParameters&&... parameters)
 {
-    return forwardCall({apiName, "vncreateScale"}, errorInfo, operation, parameters..., errorReport());
+    return forwardCall({apiName, "vncreateScale"}, errorInfo, operation, storedAsOwn(parameters)..., errorReport());
 }
 
 /// What the third generation has besides the scale's own values.

@@ -15,7 +15,7 @@ constexpr char kSource[] = "vnteds";
 template <class tOperation, class... tParameters>
 int32_t onDataSheet(const char* apiName, tOperation operation, tErrorOut errorInfo, tParameters&&... parameters)
 {
-    return forwardCall({apiName, kSource}, errorInfo, operation, parameters..., errorReport());
+    return forwardCall({apiName, kSource}, errorInfo, operation, storedAsOwn(parameters)..., errorReport());
 }
 
 tText channel(tTextIn physicalChannel)
