@@ -45,6 +45,17 @@ TEST_F(tChannelTypeTest, bothRosetteOutputsAreEmptiedWhenOneListCannotBeJoined)
     EXPECT_EQ(nLogger::lastRecord().parameters.at(7), "strainConfig:103=[0x982, 4]");
 }
 
+TEST_F(tChannelTypeTest, aRosetteNameCopyThatFailsLeavesTheOutputsAfterIt)
+{
+    script("initializeChannelString", {.during = [] { hostAllocations.failNth(1); }});
+    tHostText calculated("as given");
+    EXPECT_EQ(DAQCreateAIStrainRosetteChannels(nullptr, refnum, tHostText("r"), tHostText("ai0:2"), 15968, 45, {},
+                                               namesOut, calculated, errorInfo),
+              -50352);
+    hostAllocations.failNth(0);
+    EXPECT_EQ(calculated.text(), "as given");
+}
+
 TEST_F(tChannelTypeTest, sourceTerminalMustBeOneTerminal)
 {
     EXPECT_EQ(DAQCreateCOPulseChanTicks(nullptr, refnum, tHostText("ctr0"), {}, tHostText(" PFI0 "), 1, 2, 3, 4,

@@ -36,13 +36,15 @@ void returnChannelNames(tCall& call, tTask* task, std::span<tCreatedNames> lists
         checkAllocation(list.names, call.origin(90), naming);
         cpListToStringW(list.names, list.joined, naming);
     }
-    if (naming.isNotFatal())
+    if (naming.isNotFatal()) {
         task->channelListCache.initializeChannelString(lists.front().joined, naming);
-    for (const tCreatedNames& list : lists)
-        scopedWstringToLStr(list.joined, list.output, naming);
-    if (naming.isFatal())
+        // A copy that fails leaves the outputs after it as they were.
+        for (const tCreatedNames& list : lists)
+            scopedWstringToLStr(list.joined, list.output, naming);
+    } else {
         for (const tCreatedNames& list : lists)
             setLStrEmpty(list.output);
+    }
     call.status.merge(naming);
 }
 

@@ -41,8 +41,8 @@ struct tCreatedNames {
     tWideString joined{};
 };
 
-/// Gives each output the names of its list, after a failed create too; the first list is the task's own. When that
-/// fails, all outputs are emptied.
+/// Gives each output the names of its list, after a failed create too; the first list is the task's own. When the
+/// lists cannot be joined, all outputs are emptied.
 void returnChannelNames(tCall& call, tTask* task, std::span<tCreatedNames> lists);
 
 /// The framework receives the task's list for new channels, and the caller the names in it.
