@@ -26,6 +26,12 @@ TEST_F(tUtilityTest, channelStringsGoToListsAndBack)
     EXPECT_EQ(channels.text(), "ai0:1, x");
 }
 
+TEST_F(tUtilityTest, aMissingListIsAFailedRebuild)
+{
+    EXPECT_EQ(DAQUnflattenChannelString(tHostText("ai0:1"), nullptr, errorInfo), -50352);
+    EXPECT_THAT(errorInfo.text(), HasSubstr("nVNConvert:516"));
+}
+
 TEST_F(tUtilityTest, nameListsComeFromTheDefaultStore)
 {
     addConfiguredDevice("Dev1");

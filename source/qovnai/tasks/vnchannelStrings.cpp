@@ -19,10 +19,10 @@ int32_t DAQFlattenChannelString(tTextArrayIn names, tTextOut channels, tErrorOut
 
 int32_t DAQUnflattenChannelString(tTextIn channels, tTextArrayOut* names, tErrorOut errorInfo) noexcept
 {
+    // A missing array is the converter's to report, as a rebuild that failed.
     const auto unflatten = [names](const tWideString& joined, tStatus2& status) {
         tNameList list;
-        if (checkPointer(names, {kUtilitySource, 258}, status))
-            parseStringToChannelListW(joined, list, status);
+        parseStringToChannelListW(joined, list, status);
         checkAllocation(list, {kUtilitySource, 258}, status);
         copyWideStringListToLStrArray(list, names, tScopedRecord(status));
     };
