@@ -125,6 +125,17 @@ TEST_F(tCalibrationTest, accessoryListsItsConnections)
     EXPECT_EQ(nLogger::lastRecord().results.at(2), "possibleConnections[1]:79=bridge");
 }
 
+TEST_F(tCalibrationTest, aTextThatCannotBeStoredIsReportedInTheCalibrationSource)
+{
+    nLogger::switchOn(false);
+    platformAllocations.failNth(1);
+    EXPECT_EQ(DAQConnectAccessoryChannels(1, tHostText("channels long enough to be stored apart from the string"), {},
+                                          errorInfo),
+              -50352);
+    platformAllocations.failNth(0);
+    EXPECT_THAT(errorInfo.text(), HasSubstr("qovnaiu vncalibration:0"));
+}
+
 TEST_F(tCalibrationTest, datesAreReadOnTheSessionsTarget)
 {
     script("getURLForSession", {.results = {"::||::URL=rack"}});

@@ -1,6 +1,8 @@
 #include "qovnai/buffers.h"
+#include "qovnai/chassisSync.h"
 #include "qovnai/metaRouting.h"
 #include "qovnai/networkDevices.h"
+#include "qovnai/switches.h"
 #include "qovnai/terminalRouting.h"
 #include "support/tHostTest.h"
 
@@ -70,6 +72,31 @@ TEST_F(tDeviceOperationTest, routingInformationPassesThroughUnlogged)
     EXPECT_EQ(value.text(), " as held ");
     EXPECT_EQ(number, 99u);
     EXPECT_THAT(nLogger::records(), IsEmpty());
+}
+
+TEST_F(tDeviceOperationTest, aTextThatCannotBeStoredIsReportedInTheExportsOwnSource)
+{
+    nLogger::switchOn(false);
+    const tHostText text("a text long enough to be stored apart from its string");
+    tHostText path;
+    int32_t pathStatus = 0;
+    tHostTextArray found;
+    const std::pair<const char*, std::function<int32_t()>> cases[] = {
+        {"vnimmediateRouting:0", [&] { return DAQTristateOutputTerminal(text, errorInfo); }},
+        {"vnimmediateSwitching:0", [&] { return DAQSwitchConnectMultiple(text, 0, errorInfo); }},
+        {"vnimmediateSwitching:0", [&] { return DAQSwitchFindPath(text, {}, path, &pathStatus, errorInfo); }},
+        {"vnnetwork:0", [&] { return DAQDeleteNetworkDevice(text, errorInfo); }},
+        {"vnbufferConfig:0", [&] { return DAQOutputBufferConfig(task, 1, text, errorInfo); }},
+        {"vnmetaRouting:0", [&] { return DAQmetaRoutingSetStringAttribute(1, 2, text, errorInfo); }},
+        {"vnkBoltSyncConnections:0", [&] { return DAQAutoConfigureKBOLTSyncConnections(text, 1, found, errorInfo); }},
+    };
+    for (const auto& [origin, call] : cases) {
+        SCOPED_TRACE(origin);
+        platformAllocations.failNth(1);
+        EXPECT_EQ(call(), -50352);
+        platformAllocations.failNth(0);
+        EXPECT_THAT(errorInfo.text(), HasSubstr(std::string("qovnaiu ") + origin));
+    }
 }
 
 } // namespace

@@ -12,7 +12,7 @@ inline constexpr char kCalibrationSource[] = "vncalibration";
 template <class tOperation, class... tParameters>
 int32_t onDevice(const char* apiName, tOperation operation, tErrorOut errorInfo, tParameters&&... parameters)
 {
-    return forwardCall({apiName, kCalibrationSource}, errorInfo, operation, parameters..., errorReport());
+    return forwardCall({apiName, kCalibrationSource}, errorInfo, operation, storedAsOwn(parameters)..., errorReport());
 }
 
 /// A step of an external calibration whose log has no error entry but those among the parameters.
@@ -21,7 +21,7 @@ int32_t inSessionWithoutReport(const char* apiName, tOperation operation, uint32
                                tParameters&&... parameters)
 {
     return forwardCall({apiName, kCalibrationSource}, errorInfo, operation, number("calHandle", calHandle),
-                       parameters...);
+                       storedAsOwn(parameters)...);
 }
 
 /// A step of an external calibration. The operation receives the handle first.

@@ -38,7 +38,7 @@ int32_t DAQmetaRoutingSetStringAttribute(uint32_t object, uint32_t attribute, tT
                                          tErrorOut errorInfo) noexcept
 {
     return forwardCall(kExport, errorInfo, MAPIDAQmetaRoutingSetStringAttribute, object, attribute,
-                       trimmedText(kUnlogged, value));
+                       storedAsOwn(trimmedText(kUnlogged, value)));
 }
 
 int32_t DAQmetaRoutingClose(uint32_t object, tErrorOut errorInfo) noexcept

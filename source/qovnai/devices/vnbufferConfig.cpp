@@ -20,5 +20,5 @@ int32_t DAQInputBufferConfig(tTask* task, uint32_t size, tErrorOut errorInfo) no
 int32_t DAQOutputBufferConfig(tTask* task, uint32_t size, tTextIn name, tErrorOut errorInfo) noexcept
 {
     return forwardToTask({"DAQOutputBufferConfig", kSource}, task, errorInfo, MAPIOutputBufferConfig,
-                         number("bufferSize", size), trimmedText("bufferName", name), errorReport());
+                         number("bufferSize", size), storedAsOwn(trimmedText("bufferName", name)), errorReport());
 }

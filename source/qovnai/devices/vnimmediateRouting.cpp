@@ -12,7 +12,8 @@ constexpr char kSource[] = "vnimmediateRouting";
 template <class tOperation, class... tParameters>
 int32_t route(const char* apiName, tOperation operation, tErrorOut errorInfo, tParameters&&... parameters)
 {
-    return forwardCall({apiName, kSource}, errorInfo, operation, parameters..., errorTextAsGiven("extErrorInfo"));
+    return forwardCall({apiName, kSource}, errorInfo, operation, storedAsOwn(parameters)...,
+                       errorTextAsGiven("extErrorInfo"));
 }
 
 constexpr tValueName kModifiers[] = {{0, "InvertPolarityNo"}, {1, "InvertPolarityYes"}};

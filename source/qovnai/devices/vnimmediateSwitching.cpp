@@ -13,7 +13,7 @@ constexpr char kSource[] = "vnimmediateSwitching";
 template <class tOperation, class... tParameters>
 int32_t operateSwitch(const char* apiName, tOperation operation, tErrorOut errorInfo, tParameters&&... parameters)
 {
-    return forwardCall({apiName, kSource}, errorInfo, operation, parameters..., errorReport());
+    return forwardCall({apiName, kSource}, errorInfo, operation, storedAsOwn(parameters)..., errorReport());
 }
 
 constexpr char kPositionEntry[] = "relayPosition";
@@ -63,8 +63,8 @@ int32_t DAQSwitchFindPath(tTextIn channel1, tTextIn channel2, tTextOut path, int
                           tErrorOut errorInfo) noexcept
 {
     tCall call({"DAQSwitchFindPath", kSource}, errorInfo);
-    auto first = trimmedText("switchChannel1", channel1);
-    auto second = trimmedText("switchChannel2", channel2);
+    auto first = storedAsOwn(trimmedText("switchChannel1", channel1));
+    auto second = storedAsOwn(trimmedText("switchChannel2", channel2));
     auto found = textResult(kUnlogged, path);
     call.logParameters(first, second, text("desiredPath", path.current()));
 

@@ -74,7 +74,7 @@ int32_t discover(const char* apiName, tSearch* search, tTextIn devicesAndPorts, 
                  tTextArrayResult found, tErrorOut errorInfo)
 {
     tCall call({apiName, kSource}, errorInfo);
-    auto where = trimmedText("chassisDevicesPorts", devicesAndPorts);
+    auto where = storedAsOwn(trimmedText("chassisDevicesPorts", devicesAndPorts));
     call.logParameters(where, number("timeout", timeout));
     where.convert(call);
 

@@ -12,7 +12,7 @@ constexpr char kSource[] = "vnnetwork";
 template <class tOperation, class... tParameters>
 int32_t onNetworkDevice(const char* apiName, tOperation operation, tErrorOut errorInfo, tParameters&&... parameters)
 {
-    return forwardCall({apiName, kSource}, errorInfo, operation, parameters..., errorReport());
+    return forwardCall({apiName, kSource}, errorInfo, operation, storedAsOwn(parameters)..., errorReport());
 }
 
 tText deviceName(tTextIn device)
