@@ -196,7 +196,8 @@ private:
     tTextTarget _errorOutput;
     tTextIn _objectName{};
     int32_t _reportedWarning = 0;
-    bool _isReported = false;
+    // A full word, so that its zero and the warning's are made by one store.
+    uint32_t _isReported = false;
 };
 
 } // namespace nQOVNAI100

@@ -134,7 +134,8 @@ uint64_t readRows(tRead& read, tSampleType<T> type, uint32_t samples, T* data, b
 
 /// One sample of the only channel. The caller's variable changes only when it is read.
 template <class T>
-int32_t readScalar(const char* apiName, tSampleType<T> type, const tReadRequest& request, T* data)
+[[gnu::always_inline]] inline int32_t readScalar(const char* apiName, tSampleType<T> type, const tReadRequest& request,
+                                                 T* data)
 {
     return runRead({apiName}, request, result("*data", data),
                    [&](tRead& read) { readOnlyChannel(read, type, 1, data); });
