@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <future>
 
 #include "qovnai/tasks.h"
@@ -91,6 +92,44 @@ TEST_F(tReadTest, failuresBeforeTheReadEmptyTheArrayUnlessThereIsNoTask)
     inputOf(task).countOffset = uint64_t{1} << 32;
     EXPECT_EQ(read(3), -50175);
     EXPECT_EQ(matrix.rows().at(1).size(), 3u);
+}
+
+TEST_F(tReadTest, arraysAreSizedAsTheHostsTypeOfTheirElements)
+{
+    addChannels(analogInput, 1);
+    addChannels(digitalInput, 1);
+    addChannels(counterInput, 1);
+    const auto matrixOf = []<class T>(int32_t (*export_)(tTask*, int32_t, double, tArray2DOut<T>, tErrorOut)) {
+        return [export_](tTask* of, tErrorOut errorInfo) {
+            return export_(of, 2, kTimeout, tHostArray2D<T>(), errorInfo);
+        };
+    };
+    const auto arrayOf = []<class T>(int32_t (*export_)(tTask*, int32_t, double, tArrayOut<T>, tErrorOut)) {
+        return
+            [export_](tTask* of, tErrorOut errorInfo) { return export_(of, 2, kTimeout, tHostArray<T>(), errorInfo); };
+    };
+    const std::pair<std::function<int32_t(tTask*, tErrorOut)>, int> cases[] = {
+        // The 2-D reads of unscaled u32 values size their arrays as i32.
+        {matrixOf(DAQReadNChanNSamp2DU32Unscaled), 3},
+        {matrixOf(DAQCtrReadNChanNSamp2DU32), 3},
+        {matrixOf(DAQReadNChanNSamp2DU32Port), 7},
+        {matrixOf(DAQReadNChanNSamp2DI32Unscaled), 3},
+        {matrixOf(DAQReadNChanNSamp2DI16Unscaled), 2},
+        {matrixOf(DAQReadNChanNSamp2DU16Port), 6},
+        {matrixOf(DAQReadNChanNSamp2DU8Port), 5},
+        {matrixOf(DAQReadNChanNSamp2DF64), 10},
+        {arrayOf(DAQCtrRead1ChanNSamp1DU32), 7},
+        {arrayOf(DAQRead1ChanNSamp1DU32Port), 7},
+        {arrayOf(DAQReadRawU32Array), 7},
+        {arrayOf(DAQReadRawI32Array), 3},
+        {arrayOf(DAQReadRawI8Array), 1},
+    };
+    for (const auto& [call, code] : cases) {
+        clearJournal();
+        EXPECT_EQ(call(task, errorInfo), 0);
+        EXPECT_THAT(callsOf("NumericArrayResize"),
+                    ElementsAre(testing::StartsWith("NumericArrayResize(" + std::to_string(code) + ",")));
+    }
 }
 
 TEST_F(tReadTest, incomingErrorEmptiesTheArrayAndOnlyRawReadsLogResults)

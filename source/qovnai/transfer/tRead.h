@@ -34,9 +34,9 @@ public:
         return resize(&data, hostTypeCodeOf<tNumberOf<T>>(), 1, samples * kNumbersIn<T>, line);
     }
     template <class T>
-    bool makeRoom(tArray2DOut<T> data, uint64_t samples, tLine line)
+    bool makeRoom(tArray2DOut<T> data, uint64_t samples, tLine line, tHostTypeCode type = hostTypeCodeOf<T>())
     {
-        return resize(&data, hostTypeCodeOf<T>(), 2, samples, line);
+        return resize(&data, type, 2, samples, line);
     }
 
     /// Runs `transfer(samplesRead)` with the abort registered and the timeout set, and gives the count. The reader is

@@ -175,6 +175,16 @@ int32_t readScan(const tReadExport& of, tSampleType<T> type, const tReadRequest&
     return readArray(of, request, data, [&](tRead& read) { readOneOfEach(read, type, data, of.line); });
 }
 
+/// The host's element type of a 2-D array. Unscaled u32 values are sized as i32 values, which are as wide.
+template <class T>
+constexpr tHostTypeCode matrixTypeOf(tSampleType<T> type)
+{
+    if constexpr (std::is_same_v<T, uint32_t>)
+        return type.format == tScaledDataFormat::unscaledU32 ? kHostI32 : kHostU32;
+    else
+        return hostTypeCodeOf<T>();
+}
+
 /// Many samples of each channel, one row for each.
 template <class T>
 int32_t readMatrix(const tReadExport& of, tSampleType<T> type, const tReadRequest& request, tArray2DOut<T> data)
@@ -183,7 +193,7 @@ int32_t readMatrix(const tReadExport& of, tSampleType<T> type, const tReadReques
         const uint32_t channels = read.channelCount(type.kind);
         const uint32_t samples = read.samplesToRead(request.numSamples.value_or(0));
         uint64_t count = 0;
-        if (read.makeRoom(data, uint64_t{channels} * samples, of.line))
+        if (read.makeRoom(data, uint64_t{channels} * samples, of.line, matrixTypeOf(type)))
             count = readRows(read, type, samples, (*data.handle)->elements(), samples == 1 || channels == 1);
         setSize(data, count > 0 ? channels : 0, toHostCount(count, read.status));
     });
