@@ -264,9 +264,10 @@ public:
     {
         if (!recordOperation(__func__, scans, status))
             return;
-        scansRead = admit(scans, status);
-        std::iota(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + (scansRead * rawBitsPerScan() + 7) / 8,
+        const uint64_t count = admit(scans, status);
+        std::iota(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + (count * rawBitsPerScan() + 7) / 8,
                   uint8_t{1});
+        scansRead = count + settings.countOffset;
     }
     void readScaledWithAttributes(tChannelKind kind, uint64_t samples, tScalingStrategy& strategy,
                                   uint64_t& samplesRead, iMultiChannelStreamAttributes2* attributes,

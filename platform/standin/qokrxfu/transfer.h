@@ -42,7 +42,7 @@ struct tTransferSettings {
     uint64_t blockSize = 4;
     /// A transfer of more samples moves these and times out.
     uint64_t sampleLimit = UINT64_MAX;
-    /// Added to the count that a transfer reports.
+    /// Added to the count that a read or a scaled write reports, beyond what it moved.
     uint64_t countOffset = 0;
     /// What a read of all samples takes.
     int64_t samplesToRead = 10;
