@@ -88,10 +88,32 @@ TEST_F(tReadTest, failuresBeforeTheReadEmptyTheArrayUnlessThereIsNoTask)
     EXPECT_THAT(errorInfo.text(), HasSubstr("vnread:1291"));
     EXPECT_EQ(DAQReadNChanNSamp2DF64(task, 1, kTimeout, {}, errorInfo), -200604);
     EXPECT_THAT(callsOf("readScaled"), IsEmpty());
+}
 
-    inputOf(task).countOffset = uint64_t{1} << 32;
-    EXPECT_EQ(read(3), -50175);
-    EXPECT_EQ(matrix.rows().at(1).size(), 3u);
+TEST_F(tReadTest, countBeyondWhatWasAskedIsNotBelieved)
+{
+    addChannels(analogInput, 1);
+    inputOf(task).countOffset = 2;
+    nLogger::switchOn();
+    tHostArray<double> samples;
+    EXPECT_EQ(DAQRead1ChanNSamp1DF64(task, 3, kTimeout, samples, errorInfo), 0);
+    ASSERT_EQ((*samples.handle())->size, 3);
+    EXPECT_EQ(samples.values(), signal<double>(0, 3));
+    EXPECT_THAT(nLogger::lastRecord().results, testing::Contains("data.size:3=3"));
+
+    // Three scans of 16 bits fill one element and half of the next, whose other half is padding.
+    tHostArray<int32_t> words;
+    EXPECT_EQ(DAQReadRawI32Array(task, 3, kTimeout, words, errorInfo), 0);
+    ASSERT_EQ((*words.handle())->size, 2);
+    EXPECT_THAT(words.values(), ElementsAre(0x04030201, 0x0605));
+
+    tStandInTask* fresh = makeTask("matrix");
+    addChannels(fresh, analogInput, 2);
+    inputOf(fresh).countOffset = uint64_t{1} << 32;
+    EXPECT_EQ(DAQReadNChanNSamp2DF64(fresh, 3, kTimeout, matrix, errorInfo), 0);
+    ASSERT_EQ(tArray2DIn<double>(matrix).columns(), 3u);
+    EXPECT_THAT(matrix.rows(), ElementsAre(signal<double>(0, 3), signal<double>(1, 3)));
+    removeTask(*fresh);
 }
 
 TEST_F(tReadTest, arraysAreSizedAsTheHostsTypeOfTheirElements)

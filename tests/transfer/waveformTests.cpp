@@ -112,6 +112,14 @@ TEST_F(tWaveformTest, hostFailuresLeaveNoUnreadSamples)
     EXPECT_EQ(single.handBacks, 0);
 }
 
+TEST_F(tWaveformTest, countBeyondWhatWasAskedIsNotBelieved)
+{
+    addChannels(analogInput, 2);
+    inputOf(task).countOffset = 2;
+    EXPECT_EQ(read(3), 0);
+    EXPECT_EQ(waveforms.at(1).samples(), signal<double>(1, 3));
+}
+
 TEST_F(tWaveformTest, durationBecomesSamplesOfTheClock)
 {
     const auto readFor = [&](double duration) {

@@ -1,6 +1,8 @@
 // The steps of a read, for a caller that holds the task's lock. Once the status holds an error, each gives 0.
 #pragma once
 
+#include <algorithm>
+
 #include "qovnai/bridge/hostBinding.h"
 #include "qovnai/tasks/tVNAbortRegistrar.h"
 #include "qovnai/transfer/sampleTypes.h"
@@ -40,7 +42,8 @@ public:
     }
 
     /// Runs `transfer(samplesRead)` with the abort registered and the timeout set, and gives the count. The reader is
-    /// called even when one of those has failed, and reads nothing then.
+    /// called even when one of those has failed, and reads nothing then. The host's memory has room for `samples` and
+    /// no more, so a larger count from the reader is not believed.
     template <class tTransfer>
     uint64_t run(uint32_t samples, tTransfer transfer)
     {
@@ -50,7 +53,7 @@ public:
             setReadTimeoutIfChanged(task, _timeout, status);
             transfer(samplesRead);
         }
-        return samplesRead;
+        return std::min<uint64_t>(samplesRead, samples);
     }
 
     uint64_t readScaled(tChannelKind kind, uint32_t samples, tScalingStrategy& strategy)

@@ -150,7 +150,7 @@ int32_t readSamples(const tReadExport& of, tSampleType<T> type, const tReadReque
         const uint64_t count = read.makeRoom(data, samples, of.line)
                                    ? readOnlyChannel(read, type, samples, (*data.handle)->elements())
                                    : 0;
-        setSize(data, toHostCount(count, read.status));
+        setSize(data, static_cast<uint32_t>(count));
     });
 }
 
@@ -195,7 +195,7 @@ int32_t readMatrix(const tReadExport& of, tSampleType<T> type, const tReadReques
         uint64_t count = 0;
         if (read.makeRoom(data, uint64_t{channels} * samples, of.line, matrixTypeOf(type)))
             count = readRows(read, type, samples, (*data.handle)->elements(), samples == 1 || channels == 1);
-        setSize(data, count > 0 ? channels : 0, toHostCount(count, read.status));
+        setSize(data, count > 0 ? channels : 0, static_cast<uint32_t>(count));
     });
 }
 
