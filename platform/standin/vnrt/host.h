@@ -42,6 +42,10 @@ HOST_API void hideSymbol(const char* name, void* module = runtimeModule());
 // Memory. Blocks have exactly their size, begin dirty and move at every resize. One that is left at the end of a test
 // is a fault, and so is the disposal of anything but a live one.
 
+/// No test needs more, and the answer to an absurd request should not depend on the machine: the host's memory is
+/// full.
+inline constexpr size_t kLargestBlock = size_t{1} << 30;
+
 HOST_API tHostHandle newHandle(size_t size);
 HOST_API void disposeHandle(void* handle);
 HOST_API bool isLiveHandle(const void* handle);

@@ -9,9 +9,6 @@ namespace nStandIn::nHost {
 
 namespace {
 
-/// No test needs more, and the answer to an absurd request should not depend on the machine.
-constexpr size_t kLargestBlock = size_t{1} << 30;
-
 constexpr int kNewMemory = 0xCD;
 constexpr int kFreedMemory = 0xDD;
 

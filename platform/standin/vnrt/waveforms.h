@@ -7,6 +7,7 @@
 #include <map>
 
 #include "standin/journal/journal.h"
+#include "standin/vnrt/host.h"
 #include "vnrt/waveforms.h"
 
 namespace nStandIn::nHost {
@@ -38,17 +39,21 @@ public:
         return {first, first + _bytes.size() / sizeof(T)};
     }
 
-    void resize(tWaveformKind newKind, size_t count, uint32_t lines)
+    /// Leaves the waveform as it was when the data would not fit in the host's memory.
+    tHostError resize(tWaveformKind newKind, size_t count, uint32_t lines)
     {
+        const size_t size = count * (newKind == tWaveformKind::analog ? sizeof(double) : lines);
+        if (size > kLargestBlock)
+            return kHostMemoryFull;
         kind = newKind;
         sampleCount = static_cast<int32_t>(count);
         lineCount = lines;
-        const size_t size = count * (kind == tWaveformKind::analog ? sizeof(double) : lines);
         if (size == _bytes.size())
-            return;
+            return kHostNoError;
         std::vector<uint8_t> moved(size, 0xCD);
         std::copy_n(_bytes.begin(), std::min(size, _bytes.size()), moved.begin());
         _bytes = std::move(moved);
+        return kHostNoError;
     }
 
     int32_t release() override
@@ -59,12 +64,12 @@ public:
     int32_t setSampleCount(uint32_t count) override
     {
         return unlessScripted(
-            __func__, [&] { resize(tWaveformKind::analog, count, 0); }, count);
+            __func__, [&] { return resize(tWaveformKind::analog, count, 0); }, count);
     }
     int32_t setDigitalSize(uint32_t count, uint32_t lines, uint32_t) override
     {
         return unlessScripted(
-            __func__, [&] { resize(tWaveformKind::digital, count, lines); }, count, lines);
+            __func__, [&] { return resize(tWaveformKind::digital, count, lines); }, count, lines);
     }
     int32_t setStringAttribute(const char* name, const char* value) override { return set(__func__, name, value); }
     int32_t setInt32AttributeA(const char* name, int32_t value) override { return set(__func__, name, value); }
@@ -102,13 +107,20 @@ public:
 private:
     friend class tWaveformArray;
 
+    /// A `work` that gives a result gives it in place of success.
     template <class... tArguments>
     static int32_t unlessScripted(const char* name, auto work, const tArguments&... arguments)
     {
         const int32_t scripted = recordCall(tCallKind::host, name, arguments...);
-        if (scripted >= 0)
+        if (scripted < 0)
+            return scripted;
+        if constexpr (std::is_void_v<decltype(work())>) {
             work();
-        return scripted;
+            return scripted;
+        } else {
+            const int32_t result = work();
+            return result != kHostNoError ? result : scripted;
+        }
     }
 
     int32_t set(const char* operation, const char* name, const tValue& value)
@@ -142,10 +154,16 @@ public:
     int32_t resizeWaveforms(tWaveformKind kind, uint32_t count, int32_t samples) override
     {
         const auto resize = [&] {
+            if (count > kLargestBlock / sizeof(tWaveform))
+                return kHostMemoryFull;
             waveforms.resize(count);
+            tHostError result = kHostNoError;
             if (samples >= 0)
                 for (tWaveform& waveform : waveforms)
-                    waveform.resize(kind, static_cast<size_t>(samples), waveform.lineCount);
+                    if (const tHostError error =
+                            waveform.resize(kind, static_cast<size_t>(samples), waveform.lineCount))
+                        result = error;
+            return result;
         };
         return tWaveform::unlessScripted(__func__, resize, kind, count, samples);
     }
