@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "qovnai/timing.h"
 #include "standin/vnrt/waveforms.h"
@@ -118,6 +119,26 @@ TEST_F(tWaveformTest, countBeyondWhatWasAskedIsNotBelieved)
     inputOf(task).countOffset = 2;
     EXPECT_EQ(read(3), 0);
     EXPECT_EQ(waveforms.at(1).samples(), signal<double>(1, 3));
+}
+
+TEST_F(tWaveformTest, waveformsThatTheHostCannotHoldAreNotReadInto)
+{
+    addChannels(analogInput, 2);
+    addChannels(digitalInput, 2);
+    nHost::tWaveform single({1, 2}, 1);
+    const std::pair<std::function<int32_t()>, const char*> cases[] = {
+        {[&] { return read(INT32_MAX); }, "vnread:267"},
+        {[&] { return DAQReadNChanNSamp1DDigWfm(task, INT32_MAX, kTimeout, &array, errorInfo); }, "vnread:321"},
+        {[&] { return DAQRead1ChanNSampWfm(task, INT32_MAX, kTimeout, &single, errorInfo); }, "vnread:267"},
+        {[&] { return DAQRead1ChanNSampDigWfm(task, INT32_MAX, kTimeout, &single, errorInfo); }, "vnread:321"},
+    };
+    for (const auto& [call, origin] : cases) {
+        clearJournal();
+        EXPECT_EQ(call(), -50352);
+        EXPECT_THAT(errorInfo.text(), HasSubstr(origin));
+        EXPECT_THAT(callsOf("readScaledWithAttributes"), IsEmpty());
+    }
+    EXPECT_EQ(waveforms.at(1).sampleCount + single.sampleCount, 0);
 }
 
 TEST_F(tWaveformTest, durationBecomesSamplesOfTheClock)

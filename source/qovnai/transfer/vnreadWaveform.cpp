@@ -85,8 +85,14 @@ template <class T>
 void prepareWaveform(tRead& read, tWaveformType<T> type, uint32_t channel, iHostWaveform& waveform,
                      tWaveformBlock& block, uint32_t samples)
 {
-    if (read.isClean())
-        mergeHostResult(resize(read, type, channel, waveform, samples), at(type.kIsDigital ? 321 : 267), read.status);
+    if (read.isClean()) {
+        const int32_t result = resize(read, type, channel, waveform, samples);
+        mergeHostResult(result, at(type.kIsDigital ? 321 : 267), read.status);
+        // The host's memory manager reports a full memory as a positive code, which would pass for a warning; the
+        // waveform has no room for the samples all the same.
+        if (result != 0 && read.isClean()) [[unlikely]]
+            setStatus(read.status, kErrorOutOfMemory, at(type.kIsDigital ? 321 : 267));
+    }
     if (read.isClean())
         mergeHostResult(waveform.fillBlock(tWaveformAccess::writing, &block), at(type.kIsDigital ? 328 : 274),
                         read.status);
