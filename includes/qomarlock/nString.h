@@ -10,6 +10,9 @@ namespace nQOVNAI100 {
 /// `storage` is the origin of the status when there is no memory for the output.
 void decodeText(std::string_view text, uint32_t codePage, tWideString& wide, tOrigin storage, tStatusRecord& record);
 void encodeText(std::u16string_view wide, uint32_t codePage, tString& text, tOrigin storage, tStatusRecord& record);
+/// Whether `decodeText` from a code page would leave `wide` as it is and report nothing: the text holds what `wide`
+/// does, in ASCII, and `wide` has no failure to forget. It may say false for some texts that decode to the same.
+bool decodesUnchanged(std::string_view text, const tWideString& wide);
 
 /// From the system's ANSI code page.
 void convertMultiByteToWideString(std::string_view text, tWideString& wide, tStatusRecord& record);

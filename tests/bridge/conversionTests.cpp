@@ -34,6 +34,38 @@ TEST_F(tConversionTest, textEndsAtItsFirstNulWhenWideAndLosesOneTrailingNulWhenN
     EXPECT_EQ(output.text(), "a\0"sv);
 }
 
+TEST_F(tConversionTest, textThatWouldDecodeUnchangedIsKnownWithoutDecoding)
+{
+    const struct {
+        std::string_view text;
+        std::u16string_view held;
+        bool isUnchanged;
+    } cases[] = {
+        {"ai0", u"ai0", true},      {"ai0\0ai1"sv, u"ai0", true}, {"", u"", true},
+        {"\0ai0"sv, u"", true},     {"AI0", u"ai0", false},       {"ai0", u"ai0 ", false},
+        {"ai0:1", u"ai0", false},   {"a\0c"sv, u"a\0c"sv, false}, {"\xE9", u"\u00E9", false},
+        {"\xE9", u"\xFFFD", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        const tWideString held(each.held);
+        EXPECT_EQ(decodesUnchanged(each.text, held), each.isUnchanged);
+        if (each.isUnchanged) {
+            tWideString decoded = held;
+            copyLStrToWideString(tHostText(each.text), decoded, record);
+            EXPECT_TRUE(record.isNotFatal());
+            EXPECT_EQ(decoded.view(), held.view());
+        }
+    }
+
+    // Decoding would forget that the string once lost its text.
+    tWideString lost(u"ai0");
+    platformAllocations.failNth(1);
+    EXPECT_FALSE(lost.append(u"ai1 and some more text than fits in place"));
+    EXPECT_TRUE(lost.storageFailed());
+    EXPECT_FALSE(decodesUnchanged("ai0", lost));
+}
+
 TEST_F(tConversionTest, eachLanguageHasItsCodePage)
 {
     const struct {

@@ -52,8 +52,13 @@ void convertText(uint8_t variant, tBytes bytes)
 
     tStatusRecord record;
     tWideString wide;
-    decodeText({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, codePage, wide, kOrigin, record);
+    const std::string_view input(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    decodeText(input, codePage, wide, kOrigin, record);
     require(wide.size() <= bytes.size(), "no byte makes more than one unit");
+    if (tWideString again = wide; record.isNotFatal() && decodesUnchanged(input, wide)) {
+        decodeText(input, codePage, again, kOrigin, record);
+        require(record.isNotFatal() && again.view() == wide.view(), "what is known to decode unchanged does");
+    }
     if (codePage == nOS::kUTF8CodePage && record.isNotFatal()) {
         tString text;
         tWideString again;

@@ -52,9 +52,10 @@ int32_t tAccess::endResults()
 const tWideString& tAccess::storeActiveProperty()
 {
     tWideString& stored = task()->activeChannelString;
+    // Most calls name what the last one did, and its conversion would change nothing.
     if (const tTextIn text = activeProperty(); text.view().empty())
         stored.clear();
-    else
+    else if (!decodesUnchanged(text.view(), stored))
         convertLStrToWideString(text, stored, status);
     return stored;
 }
