@@ -116,7 +116,41 @@ inline void* addressIn(const tSlot& slot, nOS::tModule module, uint32_t key)
     return resolveByName(record, module, key);
 }
 
+/// Gives the hand-over a new generation, after the stored module or slot has changed.
+void renewGeneration()
+{
+    uint64_t generation = soleRuntimeGeneration.load();
+    for (;;) {
+        const bool isSole = storedModule.load() && threadLocalSlot.load() == kNoThreadLocalSlot;
+        const uint64_t next = (generation | 1) + (isSole ? 1 : 2);
+        if (soleRuntimeGeneration.compare_exchange_weak(generation, next))
+            return;
+    }
+}
+
 } // namespace
+
+// Odd: nothing was handed over yet.
+constinit std::atomic<uint64_t> soleRuntimeGeneration = 1;
+
+void* resolveAndRemember(tResolverRecord& record, tRememberedAddress& remembered, uint64_t handOver)
+{
+    // The generation was read before the module: an address found now belongs to that hand-over or a later one,
+    // and a later one has a generation of its own.
+    void* const address = HostStubResolver(record);
+    uint64_t seen = remembered.generation.load(std::memory_order_relaxed);
+    if (handOver % 2 == 0 && seen % 2 == 0 &&
+        remembered.generation.compare_exchange_strong(seen, seen + 1, std::memory_order_acquire)) {
+        remembered.address.store(address, std::memory_order_relaxed);
+        remembered.generation.store(handOver, std::memory_order_release);
+    }
+    return address;
+}
+
+void* findAddress(tResolverRecord& record, tRememberedAddress& remembered)
+{
+    return addressOf(record, remembered);
+}
 
 nOS::tModule getHostRuntimeModule()
 {
@@ -145,12 +179,14 @@ void* HostStubResolver(tResolverRecord& record)
 void SetVNRTModule(void* module) noexcept
 {
     nQOVNAI100::storedModule.store(module, std::memory_order_release);
+    nQOVNAI100::renewGeneration();
     SetVNRTModuleHook();
 }
 
 void SetVNRTTLSIndex(uint32_t slot) noexcept
 {
     nQOVNAI100::threadLocalSlot.store(slot, std::memory_order_release);
+    nQOVNAI100::renewGeneration();
     SetVNRTTLSIndexHook();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <string_view>
 
 #include "os/os.h"
 #include "vnrt/managerFunctions.h"
@@ -37,25 +38,74 @@ struct tResolverRecord {
 /// The function's address in the current run-time. Ends the process when there is none.
 void* HostStubResolver(tResolverRecord& record);
 
-/// Called like the host function that it stands for.
-template <class tSignature>
+/// Names the host's last hand-over of its run-time: even while every thread runs in the one run-time handed over
+/// (no thread-local slot), odd otherwise. It grows with each hand-over and never comes back to a value.
+extern std::atomic<uint64_t> soleRuntimeGeneration;
+
+/// The address of one host function in the run-time of a hand-over, so that a call in that run-time need not search
+/// the slots again.
+struct tRememberedAddress {
+    /// The hand-over that `address` belongs to; odd while a thread writes it.
+    std::atomic<uint64_t> generation{};
+    std::atomic<void*> address{};
+
+    /// Null unless the address belongs to that hand-over.
+    [[gnu::always_inline]] void* addressIn(uint64_t handOver) const
+    {
+        if (generation.load(std::memory_order_acquire) != handOver)
+            return nullptr;
+        void* const found = address.load(std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        return generation.load(std::memory_order_relaxed) == handOver ? found : nullptr;
+    }
+};
+
+/// Resolves through the slots, and remembers the address when the hand-over has a sole run-time.
+void* resolveAndRemember(tResolverRecord& record, tRememberedAddress& remembered, uint64_t handOver);
+
+/// The function's address in the current run-time, remembered or resolved.
+[[gnu::always_inline]] inline void* addressOf(tResolverRecord& record, tRememberedAddress& remembered)
+{
+    const uint64_t handOver = soleRuntimeGeneration.load(std::memory_order_acquire);
+    if (void* const found = remembered.addressIn(handOver)) [[likely]]
+        return found;
+    return resolveAndRemember(record, remembered, handOver);
+}
+
+/// The same, out of line: most host functions are called where a few instructions more do not count.
+void* findAddress(tResolverRecord& record, tRememberedAddress& remembered);
+
+/// Called like the host function that it stands for. One that every transfer calls finds its address in line.
+template <class tSignature, bool kIsOnEveryTransfer>
 class tHostFunction;
 
-template <class tResult, class... tParameters>
-class tHostFunction<tResult(tParameters...)> {
+template <class tResult, class... tParameters, bool kIsOnEveryTransfer>
+class tHostFunction<tResult(tParameters...), kIsOnEveryTransfer> {
 public:
     constexpr explicit tHostFunction(const char* name) : _record{name} {}
 
     tResult operator()(tParameters... arguments)
     {
-        return reinterpret_cast<tResult (*)(tParameters...)>(HostStubResolver(_record))(arguments...);
+        void* address = nullptr;
+        if constexpr (kIsOnEveryTransfer)
+            address = addressOf(_record, _remembered);
+        else
+            address = findAddress(_record, _remembered);
+        return reinterpret_cast<tResult (*)(tParameters...)>(address)(arguments...);
     }
 
 private:
     tResolverRecord _record;
+    tRememberedAddress _remembered;
 };
 
-#define QOVNAI_HOST_FUNCTION(result, name, parameters) inline constinit tHostFunction<result parameters> name{#name};
+consteval bool isOnEveryTransfer(std::string_view name)
+{
+    return name == "NumericArrayResize" || name == "RTSetCleanupProc";
+}
+
+#define QOVNAI_HOST_FUNCTION(result, name, parameters)                                                                 \
+    inline constinit tHostFunction<result parameters, isOnEveryTransfer(#name)> name{#name};
 VNRT_MANAGER_FUNCTIONS(QOVNAI_HOST_FUNCTION)
 #undef QOVNAI_HOST_FUNCTION
 
