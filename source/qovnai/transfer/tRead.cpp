@@ -4,9 +4,9 @@
 
 namespace nQOVNAI100 {
 
-uint32_t tRead::resolveSamplesPerChannelToRead(int32_t asked)
+uint32_t tRead::resolveSamplesPerChannelToRead(tTask* task, int32_t asked, tStatus2& status)
 {
-    if (!isClean())
+    if (status.isFatal())
         return 0;
     if (asked == kAllSamples)
         return static_cast<uint32_t>(

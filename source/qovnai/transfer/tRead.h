@@ -27,7 +27,10 @@ public:
     uint32_t channelCount(tChannelKind kind) { return isClean() ? reader->getNumChannels(kind, status) : 0; }
 
     /// At most what a host array can hold.
-    uint32_t samplesToRead(int32_t asked) { return asked >= 0 ? asked : resolveSamplesPerChannelToRead(asked); }
+    uint32_t samplesToRead(int32_t asked)
+    {
+        return asked >= 0 ? asked : resolveSamplesPerChannelToRead(task, asked, status);
+    }
 
     /// Makes room for that many samples, once, before the read. False, with an error, when there is none.
     template <class T>
@@ -45,7 +48,7 @@ public:
     /// called even when one of those has failed, and reads nothing then. The host's memory has room for `samples` and
     /// no more, so a larger count from the reader is not believed.
     template <class tTransfer>
-    uint64_t run(uint32_t samples, tTransfer transfer)
+    [[gnu::always_inline]] uint64_t run(uint32_t samples, tTransfer transfer)
     {
         uint64_t samplesRead = 0;
         if (isClean()) {
@@ -56,7 +59,7 @@ public:
         return std::min<uint64_t>(samplesRead, samples);
     }
 
-    uint64_t readScaled(tChannelKind kind, uint32_t samples, tScalingStrategy& strategy)
+    [[gnu::always_inline]] uint64_t readScaled(tChannelKind kind, uint32_t samples, tScalingStrategy& strategy)
     {
         return run(samples, [&](uint64_t& samplesRead) {
             reader->readScaled(kind, samples, strategy, samplesRead, nullptr, status);
@@ -68,7 +71,8 @@ public:
     tStatus2& status;
 
 private:
-    uint32_t resolveSamplesPerChannelToRead(int32_t asked);
+    /// Takes no `tRead`, so that one can live in registers.
+    static uint32_t resolveSamplesPerChannelToRead(tTask* task, int32_t asked, tStatus2& status);
 
     bool resize(void* handleVariable, tHostTypeCode type, int32_t dimensions, uint64_t count, tLine line)
     {

@@ -1,5 +1,8 @@
 // The frame of the reads into numbers and arrays, and one body for each shape of data. The reader writes straight into
 // the host's memory, which is sized before the read; the sizes that the caller sees are written after it.
+//
+// Every body, and the work that it hands to the frame, is inlined into its exports: their names, lines and parameters
+// are then constants and registers rather than structures in memory, which costs less code than it saves.
 #pragma once
 
 #include <optional>
@@ -112,7 +115,8 @@ template <class tArray, class tWork>
 
 /// Reads into memory that has room for one channel only, and tells the framework so.
 template <class T>
-uint64_t readOnlyChannel(tRead& read, tSampleType<T> type, uint32_t samples, T* data, uint32_t lineCount = 0)
+[[gnu::always_inline]] inline uint64_t readOnlyChannel(tRead& read, tSampleType<T> type, uint32_t samples, T* data,
+                                                       uint32_t lineCount = 0)
 {
     tInterleavedScalingStrategy<T> strategy(type.format, data);
     strategy.channelCount = 1;
@@ -122,7 +126,8 @@ uint64_t readOnlyChannel(tRead& read, tSampleType<T> type, uint32_t samples, T* 
 
 /// Reads a row for each channel. A single row or column is the same in both layouts, and needs no closing up.
 template <class T>
-uint64_t readRows(tRead& read, tSampleType<T> type, uint32_t samples, T* data, bool isInterleaved)
+[[gnu::always_inline]] inline uint64_t readRows(tRead& read, tSampleType<T> type, uint32_t samples, T* data,
+                                                bool isInterleaved)
 {
     if (isInterleaved) {
         tInterleavedScalingStrategy<T> strategy(type.format, data);
@@ -137,26 +142,31 @@ template <class T>
 [[gnu::always_inline]] inline int32_t readScalar(const char* apiName, tSampleType<T> type, const tReadRequest& request,
                                                  T* data)
 {
-    return runRead({apiName}, request, result("*data", data),
-                   [&](tRead& read) { readOnlyChannel(read, type, 1, data); });
+    return runRead(
+        {apiName}, request, result("*data", data), [&](tRead & read) __attribute__((always_inline)) {
+            readOnlyChannel(read, type, 1, data);
+        });
 }
 
 /// Many samples of the only channel.
 template <class T>
-int32_t readSamples(const tReadExport& of, tSampleType<T> type, const tReadRequest& request, tArrayOut<T> data)
+[[gnu::always_inline]] inline int32_t readSamples(const tReadExport& of, tSampleType<T> type,
+                                                  const tReadRequest& request, tArrayOut<T> data)
 {
-    return readArray(of, request, data, [&](tRead& read) {
-        const uint32_t samples = read.samplesToRead(request.numSamples.value_or(0));
-        const uint64_t count = read.makeRoom(data, samples, of.line)
-                                   ? readOnlyChannel(read, type, samples, (*data.handle)->elements())
-                                   : 0;
-        setSize(data, static_cast<uint32_t>(count));
-    });
+    return readArray(
+        of, request, data, [&](tRead & read) __attribute__((always_inline)) {
+            const uint32_t samples = read.samplesToRead(request.numSamples.value_or(0));
+            const uint64_t count = read.makeRoom(data, samples, of.line)
+                                       ? readOnlyChannel(read, type, samples, (*data.handle)->elements())
+                                       : 0;
+            setSize(data, static_cast<uint32_t>(count));
+        });
 }
 
 /// One sample of each channel, with that many lines each if they are line states.
 template <class T>
-void readOneOfEach(tRead& read, tSampleType<T> type, tArrayOut<T> data, tLine line, uint32_t lineCount = 0)
+[[gnu::always_inline]] inline void readOneOfEach(tRead& read, tSampleType<T> type, tArrayOut<T> data, tLine line,
+                                                 uint32_t lineCount = 0)
 {
     const uint32_t channels = read.channelCount(type.kind);
     uint64_t count = 0;
@@ -170,9 +180,12 @@ void readOneOfEach(tRead& read, tSampleType<T> type, tArrayOut<T> data, tLine li
 
 /// One sample of each channel.
 template <class T>
-int32_t readScan(const tReadExport& of, tSampleType<T> type, const tReadRequest& request, tArrayOut<T> data)
+[[gnu::always_inline]] inline int32_t readScan(const tReadExport& of, tSampleType<T> type, const tReadRequest& request,
+                                               tArrayOut<T> data)
 {
-    return readArray(of, request, data, [&](tRead& read) { readOneOfEach(read, type, data, of.line); });
+    return readArray(
+        of, request,
+        data, [&](tRead & read) __attribute__((always_inline)) { readOneOfEach(read, type, data, of.line); });
 }
 
 /// The host's element type of a 2-D array. Unscaled u32 values are sized as i32 values, which are as wide.
@@ -187,16 +200,18 @@ constexpr tHostTypeCode matrixTypeOf(tSampleType<T> type)
 
 /// Many samples of each channel, one row for each.
 template <class T>
-int32_t readMatrix(const tReadExport& of, tSampleType<T> type, const tReadRequest& request, tArray2DOut<T> data)
+[[gnu::always_inline]] inline int32_t readMatrix(const tReadExport& of, tSampleType<T> type,
+                                                 const tReadRequest& request, tArray2DOut<T> data)
 {
-    return readArray(of, request, data, [&](tRead& read) {
-        const uint32_t channels = read.channelCount(type.kind);
-        const uint32_t samples = read.samplesToRead(request.numSamples.value_or(0));
-        uint64_t count = 0;
-        if (read.makeRoom(data, uint64_t{channels} * samples, of.line, matrixTypeOf(type)))
-            count = readRows(read, type, samples, (*data.handle)->elements(), samples == 1 || channels == 1);
-        setSize(data, count > 0 ? channels : 0, static_cast<uint32_t>(count));
-    });
+    return readArray(
+        of, request, data, [&](tRead & read) __attribute__((always_inline)) {
+            const uint32_t channels = read.channelCount(type.kind);
+            const uint32_t samples = read.samplesToRead(request.numSamples.value_or(0));
+            uint64_t count = 0;
+            if (read.makeRoom(data, uint64_t{channels} * samples, of.line, matrixTypeOf(type)))
+                count = readRows(read, type, samples, (*data.handle)->elements(), samples == 1 || channels == 1);
+            setSize(data, count > 0 ? channels : 0, static_cast<uint32_t>(count));
+        });
 }
 
 } // namespace nQOVNAI100

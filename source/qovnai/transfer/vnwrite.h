@@ -1,5 +1,7 @@
 // The frame of the writes, and one body for each shape of data. The writer reads straight from the host's memory. The
 // counts of the data go to the framework, which refuses those that do not match the task's.
+//
+// As with the reads, every body and its work are inlined into their exports.
 #pragma once
 
 #include "qovnai/bridge/tTaskLock.h"
@@ -99,33 +101,40 @@ template <class T>
 [[gnu::always_inline]] inline int32_t writeScalar(const tWriteRequest& request, tSampleType<T> type, const T* data,
                                                   uint32_t lines = 0, tLogType logType = tLogTypeOf<T>::kScalar)
 {
-    const auto work = [&](tWrite& write) { writeInterleaved(write, type, data, {1, 1, lines}); };
+    const auto work = [&](tWrite & write) __attribute__((always_inline))
+    {
+        writeInterleaved(write, type, data, {1, 1, lines});
+    };
     return runWrite(request, work, tWrittenScalar<T>{{}, data, logType});
 }
 
 /// One sample to each channel.
 template <class T>
-int32_t writeScan(const tWriteRequest& request, tSampleType<T> type, tArrayIn<T> data, uint32_t lines = 0)
+[[gnu::always_inline]] inline int32_t writeScan(const tWriteRequest& request, tSampleType<T> type, tArrayIn<T> data,
+                                                uint32_t lines = 0)
 {
-    return writeArray(request, data, [&](tWrite& write) {
-        writeInterleaved(write, type, data.view().data(), {data.view().size(), 1, lines});
-    });
+    return writeArray(
+        request, data, [&](tWrite & write) __attribute__((always_inline)) {
+            writeInterleaved(write, type, data.view().data(), {data.view().size(), 1, lines});
+        });
 }
 
 /// A row of samples to each channel. Flat, because calls between its steps would show in a short write.
 template <class T>
-[[gnu::flatten]] int32_t writeMatrix(const tWriteRequest& request, tSampleType<T> type, tArray2DIn<T> data)
+[[gnu::always_inline, gnu::flatten]] inline int32_t writeMatrix(const tWriteRequest& request, tSampleType<T> type,
+                                                                tArray2DIn<T> data)
 {
-    return writeArray(request, data, [&](tWrite& write) {
-        const tExtent extent{data.rows(), data.columns()};
-        const tVNAbortRegistrar abort(write.task, static_cast<uint32_t>(extent.samples), write.status);
-        if (!write.applyWriteAutoStartAndTimeout())
-            return;
-        if (extent.channels == 1 || extent.samples == 1)
-            writeWith<tInterleavedScalingStrategy<T>>(write, type, data.view().data(), extent);
-        else
-            writeWith<tNoninterleavedOutputScalingStrategy<T>>(write, type, data.view().data(), extent);
-    });
+    return writeArray(
+        request, data, [&](tWrite & write) __attribute__((always_inline)) {
+            const tExtent extent{data.rows(), data.columns()};
+            const tVNAbortRegistrar abort(write.task, static_cast<uint32_t>(extent.samples), write.status);
+            if (!write.applyWriteAutoStartAndTimeout())
+                return;
+            if (extent.channels == 1 || extent.samples == 1)
+                writeWith<tInterleavedScalingStrategy<T>>(write, type, data.view().data(), extent);
+            else
+                writeWith<tNoninterleavedOutputScalingStrategy<T>>(write, type, data.view().data(), extent);
+        });
 }
 
 } // namespace nQOVNAI100
