@@ -45,19 +45,10 @@ extern std::atomic<uint64_t> soleRuntimeGeneration;
 /// The address of one host function in the run-time of a hand-over, so that a call in that run-time need not search
 /// the slots again.
 struct tRememberedAddress {
-    /// The hand-over that `address` belongs to; odd while a thread writes it.
+    /// The hand-over that `address` belongs to; odd while a thread writes it. Whenever it names a hand-over, the
+    /// address is not null.
     std::atomic<uint64_t> generation{};
     std::atomic<void*> address{};
-
-    /// Null unless the address belongs to that hand-over.
-    [[gnu::always_inline]] void* addressIn(uint64_t handOver) const
-    {
-        if (generation.load(std::memory_order_acquire) != handOver)
-            return nullptr;
-        void* const found = address.load(std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_acquire);
-        return generation.load(std::memory_order_relaxed) == handOver ? found : nullptr;
-    }
 };
 
 /// Resolves through the slots, and remembers the address when the hand-over has a sole run-time.
@@ -67,8 +58,13 @@ void* resolveAndRemember(tResolverRecord& record, tRememberedAddress& remembered
 [[gnu::always_inline]] inline void* addressOf(tResolverRecord& record, tRememberedAddress& remembered)
 {
     const uint64_t handOver = soleRuntimeGeneration.load(std::memory_order_acquire);
-    if (void* const found = remembered.addressIn(handOver)) [[likely]]
-        return found;
+    if (remembered.generation.load(std::memory_order_acquire) == handOver) [[likely]] {
+        void* const found = remembered.address.load(std::memory_order_relaxed);
+        // Unchanged since the address was read: it belongs to that hand-over.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (remembered.generation.load(std::memory_order_relaxed) == handOver) [[likely]]
+            return found;
+    }
     return resolveAndRemember(record, remembered, handOver);
 }
 

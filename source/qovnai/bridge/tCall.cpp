@@ -8,6 +8,11 @@ void tCall::report(tTextTarget target) const
         reportStatusToHost(status, _task, _objectName, target);
 }
 
+void tCall::failForNull(uint32_t line)
+{
+    nQOVNAI100::checkPointer(nullptr, origin(line), status);
+}
+
 void tCall::reportAtEnd() const
 {
     if (!_isReported)

@@ -112,7 +112,10 @@ public:
     /// Reports a null pointer; true when it can be used.
     bool checkPointer(const void* pointer, uint32_t line = 0)
     {
-        return nQOVNAI100::checkPointer(pointer, origin(line), status);
+        if (pointer) [[likely]]
+            return true;
+        failForNull(line);
+        return false;
     }
 
     /// Logs the parameters, in this order, and ends their list.
@@ -190,6 +193,7 @@ public:
 private:
     /// The report that the destructor writes, unless it was written already.
     [[gnu::cold]] void reportAtEnd() const;
+    [[gnu::cold]] void failForNull(uint32_t line);
 
     const char* _source;
     const tTask* _task;

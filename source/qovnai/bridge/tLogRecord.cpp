@@ -111,19 +111,16 @@ tLogLabel tLogLabel::ofElement(const char* name, size_t index)
     return {name, suffix};
 }
 
-void tLogRecord::open(const char* apiName)
+tQuillonCookie tLogRecord::open(const char* apiName)
 {
     // What identifies the driver's calls to the logger.
     constexpr uint32_t kProduct = 5;
     constexpr uint32_t kAPI = 1;
     constexpr uint32_t kLevel = 1;
 
-    _count = 0;
-    _atResults = false;
     if (!callLoggerStarted)
         initCallLogger({});
-    if (*callLoggerMode.load() != 0)
-        _cookie = logger.getCookie(kProduct, kAPI, kLevel, apiName);
+    return *callLoggerMode.load() != 0 ? logger.getCookie(kProduct, kAPI, kLevel, apiName) : 0;
 }
 
 void tLogRecord::entry(const char* name, tLogType type, const void* data, size_t elementSize, size_t totalSize)

@@ -89,8 +89,11 @@ public:
     /// Without an API name the record is never open.
     explicit tLogRecord(const char* apiName)
     {
-        if (apiName && callLoggerMode.load(std::memory_order_acquire)->load(std::memory_order_relaxed)) [[unlikely]]
-            open(apiName);
+        if (apiName && callLoggerMode.load(std::memory_order_acquire)->load(std::memory_order_relaxed)) [[unlikely]] {
+            _count = 0;
+            _atResults = false;
+            _cookie = open(apiName);
+        }
     }
     tLogRecord(const tLogRecord&) = delete;
     tLogRecord& operator=(const tLogRecord&) = delete;
@@ -148,7 +151,8 @@ public:
     void endResults(int32_t code);
 
 private:
-    void open(const char* apiName);
+    /// The cookie of a new record, or 0. Takes no `this`, so that the caller knows the cookie without reading it back.
+    static tQuillonCookie open(const char* apiName);
 
     tQuillonCookie _cookie = 0;
     // Set when the record opens: a record that is not open costs one word.
