@@ -91,6 +91,17 @@ public:
         : log(name.apiName), _source(name.source), _task(task), _errorOutput(errorOutput)
     {
     }
+    /// Has `logParameters(call)` log the parameters when the record opens, so that a call that is not logged tests
+    /// the logger's mode once and its record not at all until the results.
+    template <class tLogParameters>
+    tCall(tExportName name, const tTask* task, tTextTarget errorOutput, tLogParameters logParameters)
+        : log(kUnlogged), _source(name.source), _task(task), _errorOutput(errorOutput)
+    {
+        if (tLogRecord::opensFor(name.apiName)) [[unlikely]] {
+            log.start(name.apiName);
+            logParameters(*this);
+        }
+    }
     ~tCall()
     {
         if (status.getCode() != 0) [[unlikely]]

@@ -89,16 +89,26 @@ public:
     /// Without an API name the record is never open.
     explicit tLogRecord(const char* apiName)
     {
-        if (apiName && callLoggerMode.load(std::memory_order_acquire)->load(std::memory_order_relaxed)) [[unlikely]] {
-            _count = 0;
-            _atResults = false;
-            _cookie = open(apiName);
-        }
+        if (opensFor(apiName)) [[unlikely]]
+            start(apiName);
     }
     tLogRecord(const tLogRecord&) = delete;
     tLogRecord& operator=(const tLogRecord&) = delete;
 
     bool isOpen() const { return _cookie != 0; }
+
+    /// Whether a record of that name, made now, would open.
+    static bool opensFor(const char* apiName)
+    {
+        return apiName && callLoggerMode.load(std::memory_order_acquire)->load(std::memory_order_relaxed);
+    }
+    /// Opens a record that was made closed, when the logger still takes one.
+    void start(const char* apiName)
+    {
+        _count = 0;
+        _atResults = false;
+        _cookie = open(apiName);
+    }
 
     void entry(const char* name, tLogType type, const void* data, size_t elementSize, size_t totalSize);
     void text(const char* name, std::string_view text);

@@ -93,9 +93,8 @@ template <class tOutput, class tWork>
 [[gnu::always_inline]] inline int32_t runRead(const tReadExport& read, const tReadRequest& request, tOutput output,
                                               tWork work)
 {
-    tCall call({read.apiName, kReadSource}, request.task, request.errorInfo);
-    if (call.log.isOpen()) [[unlikely]]
-        logReadParameters(call, read, request);
+    tCall call({read.apiName, kReadSource}, request.task, request.errorInfo,
+               [&](tCall& opened) { logReadParameters(opened, read, request); });
     if constexpr (requires { output.data; }) {
         // The log record of such a call stays without results.
         if (request.followsAnError()) [[unlikely]] {

@@ -33,10 +33,10 @@ inline tHandedThrough<uint32_t> writtenCount(const tWriteRequest& request)
 template <class tWork, class... tData>
 [[gnu::always_inline]] inline int32_t runWrite(const tWriteRequest& request, tWork work, tData... data)
 {
-    tCall call({request.apiName, kWriteSource}, request.task, request.errorInfo);
-    if (call.log.isOpen()) [[unlikely]]
-        call.logParameters(taskName(request.task), number("timeout", request.timeout),
-                           boolean("autoStart", request.autoStart), data...);
+    tCall call({request.apiName, kWriteSource}, request.task, request.errorInfo, [&](tCall& opened) {
+        opened.logParameters(taskName(request.task), number("timeout", request.timeout),
+                             boolean("autoStart", request.autoStart), data...);
+    });
     const tTaskLock lock(request.task, call.status);
     writeUnderLock(call, request, work, data...);
     return call.finish(writtenCount(request), errorReport());
