@@ -15,8 +15,7 @@ enum class tAfterError { call, skip };
 template <class tOperation, class... tParameters>
 int32_t forwardCall(tExportName name, tTextTarget errorOutput, tOperation&& operation, tParameters&&... parameters)
 {
-    tCall call(name, errorOutput);
-    call.logParameters(parameters...);
+    tCall call(name, nullptr, errorOutput, [&](tCall& opened) { opened.logParameters(parameters...); });
     call.forward(operation, parameters...);
     return call.finish(parameters...);
 }
@@ -26,8 +25,7 @@ template <tAfterError kAfterError = tAfterError::call, class tOperation, class..
 int32_t forwardToTask(tExportName name, tTask* task, tTextTarget errorOutput, tOperation&& operation,
                       tParameters&&... parameters)
 {
-    tCall call(name, task, errorOutput);
-    call.logParameters(taskName(task), parameters...);
+    tCall call(name, task, errorOutput, [&](tCall& opened) { opened.logParameters(taskName(task), parameters...); });
     const tTaskLock lock(task, call.status);
     if constexpr (kAfterError == tAfterError::call)
         call.forward(operation, task, parameters...);
@@ -41,8 +39,8 @@ template <class tOperation, class... tParameters>
 int32_t forwardToTaskWithoutLock(tExportName name, tTask* task, tTextTarget errorOutput, tOperation&& operation,
                                  tParameters&&... parameters)
 {
-    tCall call(name, task, errorOutput);
-    call.logParameters(taskNameWithoutLock(task), parameters...);
+    tCall call(name, task, errorOutput,
+               [&](tCall& opened) { opened.logParameters(taskNameWithoutLock(task), parameters...); });
     call.forward(operation, task, parameters...);
     return call.finish(parameters...);
 }
