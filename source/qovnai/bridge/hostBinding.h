@@ -5,6 +5,7 @@
 #include <atomic>
 #include <string_view>
 
+#include "moduleLinkage.h"
 #include "os/os.h"
 #include "vnrt/managerFunctions.h"
 
@@ -40,7 +41,7 @@ void* HostStubResolver(tResolverRecord& record);
 
 /// Names the host's last hand-over of its run-time: even while every thread runs in the one run-time handed over
 /// (no thread-local slot), odd otherwise. It grows with each hand-over and never comes back to a value.
-extern std::atomic<uint64_t> soleRuntimeGeneration;
+extern MODULE_LOCAL std::atomic<uint64_t> soleRuntimeGeneration;
 
 /// The address of one host function in the run-time of a hand-over, so that a call in that run-time need not search
 /// the slots again.

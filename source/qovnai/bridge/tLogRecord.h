@@ -77,7 +77,7 @@ private:
 };
 
 /// Logging is on for a call when the word that this points to is not zero at its start.
-extern std::atomic<const std::atomic<uint32_t>*> callLoggerMode;
+extern MODULE_LOCAL std::atomic<const std::atomic<uint32_t>*> callLoggerMode;
 
 /// Looks for the logger, once in the life of the process, and aims `callLoggerMode`. Reports nothing.
 void initCallLogger(const tStatusRecord& callerRecord);
