@@ -81,14 +81,17 @@ class tHostFunction<tResult(tParameters...), kIsOnEveryTransfer> {
 public:
     constexpr explicit tHostFunction(const char* name) : _record{name} {}
 
-    tResult operator()(tParameters... arguments)
+    using tFunction = tResult (*)(tParameters...);
+
+    tResult operator()(tParameters... arguments) { return resolved()(arguments...); }
+
+    /// The function in the current run-time, for a caller that must call it again in the same one.
+    tFunction resolved()
     {
-        void* address = nullptr;
         if constexpr (kIsOnEveryTransfer)
-            address = addressOf(_record, _remembered);
+            return reinterpret_cast<tFunction>(addressOf(_record, _remembered));
         else
-            address = findAddress(_record, _remembered);
-        return reinterpret_cast<tResult (*)(tParameters...)>(address)(arguments...);
+            return reinterpret_cast<tFunction>(findAddress(_record, _remembered));
     }
 
 private:

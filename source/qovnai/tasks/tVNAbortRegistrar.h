@@ -20,10 +20,11 @@ public:
             registerTaskAbortCleanup(task, status);
     }
 
+    /// Unregisters in the run-time where the routine was registered.
     ~tVNAbortRegistrar()
     {
-        if (_isRegistered)
-            RTSetCleanupProc(nullptr, nullptr, kCleanupOnAbort);
+        if (_registeredWith)
+            _registeredWith(nullptr, nullptr, kCleanupOnAbort);
     }
     tVNAbortRegistrar(const tVNAbortRegistrar&) = delete;
     tVNAbortRegistrar& operator=(const tVNAbortRegistrar&) = delete;
@@ -33,12 +34,15 @@ private:
     {
         if (status.isFatal())
             return;
-        _isRegistered = RTSetCleanupProc(DAQAbortTaskFromVNAbortButton, task, kCleanupOnAbort) == kHostNoError;
-        if (!_isRegistered) [[unlikely]]
+        const auto setCleanup = RTSetCleanupProc.resolved();
+        if (setCleanup(DAQAbortTaskFromVNAbortButton, task, kCleanupOnAbort) == kHostNoError) [[likely]]
+            _registeredWith = setCleanup;
+        else
             setStatus(status, kErrorCleanupRegistrationFailed, {"tVNAbortRegistrar", 118});
     }
 
-    bool _isRegistered = false;
+    /// Null unless the routine is registered.
+    decltype(RTSetCleanupProc)::tFunction _registeredWith = nullptr;
 };
 
 } // namespace nQOVNAI100
