@@ -1,4 +1,6 @@
 // Reads of digital inputs.
+#include <array>
+
 #include "qovnai/read.h"
 #include "qovnai/transfer/vnread.h"
 
@@ -12,6 +14,14 @@ constexpr uint8_t isHigh(uint8_t state)
     return state == 1 || state == 4;
 }
 
+/// `isHigh` of every state, looked up in one load where a line state is turned into a boolean.
+constexpr auto kIsHigh = [] {
+    std::array<uint8_t, 256> table{};
+    for (size_t state = 0; state < table.size(); ++state)
+        table[state] = isHigh(static_cast<uint8_t>(state));
+    return table;
+}();
+
 template <class tArray, class tWork>
 int32_t readLines(const char* apiName, const tReadRequest& request, tArray data, tWork work)
 {
@@ -19,7 +29,7 @@ int32_t readLines(const char* apiName, const tReadRequest& request, tArray data,
         work(read);
         if (read.isClean() && data.exists())
             std::ranges::transform(data.current().view(), (*data.handle)->elements(),
-                                   [](uint8_t state) { return isHigh(state); });
+                                   [](uint8_t state) { return kIsHigh[state]; });
     });
 }
 
