@@ -108,9 +108,12 @@ void checkStringVectorAllocation(const tVector<tWideString>& value, tStatus2& st
         setStatus(status, kErrorOutOfMemory, {kSource, 515});
 }
 
+namespace {
+
+/// `setValue`, which can be told that the attribute does not hold the value already.
 template <class T, class S>
-uint32_t setValue(tAttribute<T, S>& attribute, const std::type_identity_t<T>& value, tAttributeState state,
-                  tStatus2& status)
+[[gnu::noinline]] uint32_t setValueUnlessHeld(tAttribute<T, S>& attribute, const T& value, tAttributeState state,
+                                              bool mayHold, tStatus2& status)
 {
     if (status.isFatal())
         return 0;
@@ -118,9 +121,20 @@ uint32_t setValue(tAttribute<T, S>& attribute, const std::type_identity_t<T>& va
         attribute.setStatusAndDescription(kErrorAttributeChangeRefused, status);
         return 0;
     }
-    if (holds(attribute, value, state))
+    if (mayHold && holds(attribute, value, state))
         return 0;
 
+    // A number cannot fail to be copied, so without a coercion it goes straight into place.
+    if constexpr (std::is_trivially_copyable_v<T>)
+        if (!attribute.coercionStrategy) {
+            if (status.isFatal())
+                return 0;
+            attribute.state = state;
+            attribute.verified = 0;
+            attribute.desiredValue = value;
+            attribute.coercedValue = value;
+            return 1;
+        }
     tSetting<T, S> setting{state, 0, value, value};
     if (attribute.coercionStrategy && setting.isComplete(status))
         attribute.coercionStrategy->coerce(setting.coercedValue, attribute.id, attribute.coercionContext, status);
@@ -128,6 +142,15 @@ uint32_t setValue(tAttribute<T, S>& attribute, const std::type_identity_t<T>& va
         return 0;
     setting.moveInto(attribute);
     return 1;
+}
+
+} // namespace
+
+template <class T, class S>
+uint32_t setValue(tAttribute<T, S>& attribute, const std::type_identity_t<T>& value, tAttributeState state,
+                  tStatus2& status)
+{
+    return setValueUnlessHeld(attribute, value, state, true, status);
 }
 
 template <class T, class S>
@@ -170,9 +193,11 @@ template <class T, class S>
 uint32_t setAttribute(tAttribute<T, S>& attribute, const std::type_identity_t<T>& value, tAttributeState state,
                       tStatus2& status)
 {
-    if (!attribute.committalStrategy && holds(attribute, value, state))
+    if (attribute.committalStrategy)
+        return setAndCommit(attribute, value, state, status);
+    if (holds(attribute, value, state))
         return 0;
-    return setAndCommit(attribute, value, state, status);
+    return setValueUnlessHeld(attribute, value, state, false, status);
 }
 
 template <class T, class S>
