@@ -7,56 +7,99 @@
 // The exports are rows of the tables in includes/qovnai/*Properties.h, which the files of this folder expand.
 #pragma once
 
+#include <tuple>
+
 #include "qovnai/properties/objects.h"
 #include "qovnai/properties/valueKinds.h"
 
 namespace nQOVNAI100::nProperties {
 
 // `selection` is what the objects need beside the call. It is no template argument, so that the accessors which differ
-// only in their framework function share their code.
+// only in their framework function share their steps.
 
-template <class tKind, class tObjects>
-[[gnu::noinline]] int32_t get(const tAccessor& accessor, const tArguments& arguments, typename tKind::tOutput* value,
-                              auto... selection) noexcept
+namespace nSteps {
+
+template <class tObjects, class... tSelection>
+tObjects select(tAccess& call, const void* selection)
 {
-    tAccess call(accessor, arguments, tLogType::attributeOfGet);
-    if (call.log.isOpen()) [[unlikely]]
-        tKind::logPointer(call, value);
-    call.beginWork();
-    if (value)
-        tKind::preset(*value);
-    if (tKind::kChecksOutput ? call.canUse(value) : call.isClean())
-        tKind::get(call, tObjects(call, selection...), value);
-    if (call.beginResults()) [[unlikely]]
-        tKind::log(call, value);
-    return call.endResults();
+    if constexpr (sizeof...(tSelection) == 0)
+        return tObjects(call);
+    else
+        return std::apply([&](const tSelection&... selected) { return tObjects(call, selected...); },
+                          *static_cast<const std::tuple<tSelection...>*>(selection));
 }
 
-template <class tKind, class tObjects>
-[[gnu::noinline]] int32_t set(const tAccessor& accessor, const tArguments& arguments,
-                              const typename tKind::tInput* value, auto... selection) noexcept
-{
-    tAccess call(accessor, arguments, tLogType::attributeOfSet);
-    if (call.log.isOpen()) [[unlikely]] {
-        tKind::logPointer(call, value);
-        tKind::log(call, value);
+template <class tKind, class tObjects, class... tSelection>
+struct tGet {
+    using tOutput = typename tKind::tOutput;
+
+    static void work(tAccess& call, void* pointer, const void* selection)
+    {
+        tOutput* value = static_cast<tOutput*>(pointer);
+        if (value)
+            tKind::preset(*value);
+        if (tKind::kChecksOutput ? call.canUse(value) : call.isClean())
+            tKind::get(call, select<tObjects, tSelection...>(call, selection), value);
     }
-    call.beginWork();
-    if (call.canUse(value))
-        tKind::set(call, tObjects(call, selection...), *value);
-    call.beginResults();
-    return call.endResults();
+    static void log(tAccess& call, const void* value) { tKind::log(call, static_cast<const tOutput*>(value)); }
+
+    static constexpr tAccessSteps kSteps{tLogType::attributeOfGet, tKind::logPointer, work, log};
+};
+
+template <class tKind, class tObjects, class... tSelection>
+struct tSet {
+    using tInput = typename tKind::tInput;
+
+    static void logValue(tAccess& call, const void* value)
+    {
+        tKind::logPointer(call, value);
+        tKind::log(call, static_cast<const tInput*>(value));
+    }
+    static void work(tAccess& call, void* value, const void* selection)
+    {
+        if (call.canUse(value))
+            tKind::set(call, select<tObjects, tSelection...>(call, selection), *static_cast<const tInput*>(value));
+    }
+
+    static constexpr tAccessSteps kSteps{tLogType::attributeOfSet, logValue, work, nullptr};
+};
+
+template <class tKind, class tObjects, class... tSelection>
+struct tReset {
+    static void work(tAccess& call, void*, const void* selection)
+    {
+        if (call.isClean())
+            tKind::reset(call, select<tObjects, tSelection...>(call, selection));
+    }
+
+    static constexpr tAccessSteps kSteps{tLogType::attributeOfSet, nullptr, work, nullptr};
+};
+
+} // namespace nSteps
+
+template <class tKind, class tObjects>
+int32_t get(const tAccessor& accessor, const tArguments& arguments, typename tKind::tOutput* value,
+            auto... selection) noexcept
+{
+    const std::tuple selected{selection...};
+    return access(accessor, arguments, nSteps::tGet<tKind, tObjects, decltype(selection)...>::kSteps, value, &selected);
 }
 
 template <class tKind, class tObjects>
-[[gnu::noinline]] int32_t reset(const tAccessor& accessor, const tArguments& arguments, auto... selection) noexcept
+int32_t set(const tAccessor& accessor, const tArguments& arguments, const typename tKind::tInput* value,
+            auto... selection) noexcept
 {
-    tAccess call(accessor, arguments, tLogType::attributeOfSet);
-    call.beginWork();
-    if (call.isClean())
-        tKind::reset(call, tObjects(call, selection...));
-    call.beginResults();
-    return call.endResults();
+    const std::tuple selected{selection...};
+    return access(accessor, arguments, nSteps::tSet<tKind, tObjects, decltype(selection)...>::kSteps,
+                  const_cast<typename tKind::tInput*>(value), &selected);
+}
+
+template <class tKind, class tObjects>
+int32_t reset(const tAccessor& accessor, const tArguments& arguments, auto... selection) noexcept
+{
+    const std::tuple selected{selection...};
+    return access(accessor, arguments, nSteps::tReset<tKind, tObjects, decltype(selection)...>::kSteps, nullptr,
+                  &selected);
 }
 
 // The same for an attribute that has a function of its own; `tOwner` says what that takes in front of the value.

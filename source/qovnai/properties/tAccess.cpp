@@ -5,35 +5,40 @@
 
 namespace nQOVNAI100::nProperties {
 
-tAccess::tAccess(const tAccessor& called, const tArguments& arguments, tLogType idType)
+// The frame's steps are compiled into `access` alone, and not into each accessor.
+
+inline tAccess::tAccess(const tAccessor& called, const tArguments& arguments, tLogType idType)
     : tCall({called.apiName, called.family.source},
             called.family.subject == tSubject::task ? static_cast<tTask*>(arguments.subject) : nullptr,
             called.family.ending == tEnding::logAfterReport ? nullptr : arguments.errorInfo),
       accessor(called), id(called.ownID ? called.ownID : arguments.attributeID), _arguments(arguments)
 {
-    if (!log.isOpen()) [[likely]]
-        return;
+    if (log.isOpen()) [[unlikely]]
+        logLeadingParameters(idType);
+}
+
+void tAccess::logLeadingParameters(tLogType idType)
+{
     const tFamily& family = accessor.family;
     if (family.logsTaskName)
         taskName(task()).logParameter(*this);
     if (family.logsIDFirst)
-        log.value(family.idEntry, arguments.attributeID, idType);
+        log.value(family.idEntry, _arguments.attributeID, idType);
     log.text(family.activeEntry, activeProperty().view());
     if (!family.logsIDFirst)
-        log.value(family.idEntry, arguments.attributeID, idType);
+        log.value(family.idEntry, _arguments.attributeID, idType);
 }
 
-// Compiled once, and not into each accessor.
-tAccess::~tAccess() = default;
+inline tAccess::~tAccess() = default;
 
-void tAccess::beginWork()
+inline void tAccess::beginWork()
 {
     logParameters();
     if (accessor.family.subject == tSubject::task)
         _lock.emplace(task(), status);
 }
 
-bool tAccess::beginResults()
+inline bool tAccess::beginResults()
 {
     if (accessor.family.ending != tEnding::logUnderLock)
         _lock.reset();
@@ -42,11 +47,24 @@ bool tAccess::beginResults()
     return log.isOpen();
 }
 
-int32_t tAccess::endResults()
+inline int32_t tAccess::endResults()
 {
     if (log.isOpen()) [[unlikely]]
         log.text(accessor.family.errorEntry, tTextTarget(_arguments.errorInfo).current().view());
     return finish();
+}
+
+int32_t access(const tAccessor& called, const tArguments& arguments, const tAccessSteps& steps, void* value,
+               const void* selection) noexcept
+{
+    tAccess call(called, arguments, steps.idType);
+    if (call.log.isOpen() && steps.logParameters) [[unlikely]]
+        steps.logParameters(call, value);
+    call.beginWork();
+    steps.work(call, value, selection);
+    if (call.beginResults() && steps.logResults) [[unlikely]]
+        steps.logResults(call, value);
+    return call.endResults();
 }
 
 const tWideString& tAccess::storeActiveProperty()

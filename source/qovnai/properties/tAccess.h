@@ -78,15 +78,27 @@ struct tArguments {
     tErrorOut* errorInfo;
 };
 
-/// One call of an accessor. The caller adds the value's log entries, before `beginWork` and before `endResults`.
+class tAccess;
+
+/// What one accessor does inside the frame, in this order. Each step is given the host's value pointer, which may be
+/// null, and the steps that log are only taken when the call is logged.
+struct tAccessSteps {
+    tLogType idType;
+    /// Logs the value's parameters; null for none.
+    void (*logParameters)(tAccess& call, const void* value);
+    /// Runs under the task's lock; `selection` is what the accessor's objects need beside the call.
+    void (*work)(tAccess& call, void* value, const void* selection);
+    /// Logs the value's results; null for none.
+    void (*logResults)(tAccess& call, const void* value);
+};
+
+/// One call of an accessor: the frame around its steps. Gives the code that the export returns.
+int32_t access(const tAccessor& called, const tArguments& arguments, const tAccessSteps& steps, void* value,
+               const void* selection) noexcept;
+
+/// One call of an accessor, as its steps see it.
 class tAccess : public tCall {
 public:
-    /// Logs the parameters that precede the value.
-    tAccess(const tAccessor& called, const tArguments& arguments, tLogType idType);
-    ~tAccess();
-
-    /// Ends the parameters and takes the task's lock.
-    void beginWork();
     /// Reports a null pointer; true when the work can be done.
     bool canUse(const void* value)
     {
@@ -94,10 +106,6 @@ public:
             fail(kErrorNullPointer, accessor.lines.nullPointer);
         return value && isClean();
     }
-    /// Whether there are results to log.
-    bool beginResults();
-    /// Gives the code that the export returns.
-    int32_t endResults();
 
     tTask* task() const { return static_cast<tTask*>(_arguments.subject); }
     tTextIn activeProperty() const { return orEmpty(_arguments.activeProperty); }
@@ -113,6 +121,19 @@ public:
     const tAttributeID id;
 
 private:
+    friend int32_t access(const tAccessor&, const tArguments&, const tAccessSteps&, void*, const void*) noexcept;
+
+    /// Logs the parameters that precede the value.
+    tAccess(const tAccessor& called, const tArguments& arguments, tLogType idType);
+    ~tAccess();
+
+    [[gnu::cold]] void logLeadingParameters(tLogType idType);
+    /// Ends the parameters and takes the task's lock.
+    void beginWork();
+    /// Whether there are results to log.
+    bool beginResults();
+    int32_t endResults();
+
     const tWideString& storeActiveProperty();
 
     const tArguments& _arguments;
