@@ -67,7 +67,7 @@ int32_t access(const tAccessor& called, const tArguments& arguments, const tAcce
     return call.endResults();
 }
 
-const tWideString& tAccess::storeActiveProperty()
+inline const tWideString& tAccess::storeActiveProperty()
 {
     tWideString& stored = task()->activeChannelString;
     // Most calls name what the last one did, and its conversion would change nothing.
@@ -91,8 +91,7 @@ const tNameList& tAccess::selectDevices()
 
 const tWideString& tAccess::selectObject(tManagerLookup lookup)
 {
-    _object = locateName(*this, _arguments.subject, activeProperty(), accessor.nameLines, lookup);
-    return _object;
+    return _object.emplace(locateName(*this, _arguments.subject, activeProperty(), accessor.nameLines, lookup));
 }
 
 } // namespace nQOVNAI100::nProperties

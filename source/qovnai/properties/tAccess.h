@@ -140,7 +140,8 @@ private:
     std::optional<tTaskLock> _lock;
     // What was selected. It is kept here so that no accessor needs code of its own to free it.
     tNameList _devices;
-    tWideString _object;
+    /// Made only by the accessors that name an object.
+    std::optional<tWideString> _object;
 };
 
 } // namespace nQOVNAI100::nProperties
