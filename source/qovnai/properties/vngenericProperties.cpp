@@ -122,22 +122,22 @@ constexpr tFamily kDesiredWithIDFirst{.source = kHandWrittenSource, .logsIDFirst
 #define GET_IN(family, name, tValue, tObjects, tKind, ...)                                                             \
     QOVNAI_GETTER(name, tTask, tValue)                                                                                 \
     {                                                                                                                  \
-        return get<tKind, tObjects>({family, #name, nullptr, {__VA_ARGS__}},                                           \
-                                    {subject, activeProperty, attributeID, errorInfo}, value);                         \
+        static constexpr tAccessor kCalled{family, #name, nullptr, {__VA_ARGS__}};                                     \
+        return get<tKind, tObjects>(kCalled, {subject, activeProperty, attributeID, errorInfo}, value);                \
     }
 #define GET(...) GET_IN(kOnTask, __VA_ARGS__)
 #define GET_DESIRED(name, tValue, tObjects, tKind, family, line) GET_IN(family, name, tValue, tObjects, tKind, line)
 #define SET(name, tValue, tObjects, tKind, ...)                                                                        \
     QOVNAI_SETTER(name, tTask, tValue)                                                                                 \
     {                                                                                                                  \
-        return set<tKind, tObjects>({kOnTask, #name, nullptr, {__VA_ARGS__}},                                          \
-                                    {subject, activeProperty, attributeID, errorInfo}, value);                         \
+        static constexpr tAccessor kCalled{kOnTask, #name, nullptr, {__VA_ARGS__}};                                    \
+        return set<tKind, tObjects>(kCalled, {subject, activeProperty, attributeID, errorInfo}, value);                \
     }
 #define RESET(name, tObjects, tKind)                                                                                   \
     QOVNAI_RESETTER(name, tTask)                                                                                       \
     {                                                                                                                  \
-        return nProperties::reset<tKind, tObjects>({kOnTask, #name},                                                   \
-                                                   {subject, activeProperty, attributeID, errorInfo});                 \
+        static constexpr tAccessor kCalled{kOnTask, #name};                                                            \
+        return nProperties::reset<tKind, tObjects>(kCalled, {subject, activeProperty, attributeID, errorInfo});        \
     }
 
 QOVNAI_CHANNEL_PROPERTIES(GET, SET, RESET)
