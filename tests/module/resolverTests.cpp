@@ -86,6 +86,42 @@ TEST_F(Resolver, ASlotIsAimedAnewWhenOnlyItsHandleOrItsKeyStillMatches)
     }
 }
 
+TEST_F(Resolver, AnAddressIsRememberedForTheSoleRuntimeOfOneHandOver)
+{
+    void* const own = nHost::runtimeModule();
+    void* const other = nHost::loadModule("vnrt2");
+    tResolverRecord record{kFunction};
+    tRememberedAddress remembered;
+    EXPECT_EQ(addressOf(record, remembered), nOS::findSymbol(own, kFunction));
+    EXPECT_EQ(remembered.address, nOS::findSymbol(own, kFunction));
+
+    SetVNRTModule(other);
+    EXPECT_EQ(addressOf(record, remembered), nOS::findSymbol(other, kFunction));
+
+    const tThreadLocalSlot slot;
+    slot.set(own);
+    SetVNRTTLSIndex(slot.index());
+    EXPECT_EQ(addressOf(record, remembered), nOS::findSymbol(own, kFunction)) << "each thread names its run-time";
+    SetVNRTTLSIndex(kNoSlot);
+    SetVNRTModule(own);
+}
+
+TEST_F(Resolver, AnAddressThatIsBeingRememberedIsNotUsed)
+{
+    tResolverRecord record{kFunction};
+    tRememberedAddress remembered;
+    void* const address = addressOf(record, remembered);
+
+    const tThreadLocalSlot slot;
+    for (const bool hasSoleRuntime : {true, false}) {
+        SetVNRTTLSIndex(hasSoleRuntime ? kNoSlot : slot.index());
+        remembered.generation = tRememberedAddress::kBeingWritten;
+        remembered.address = nullptr;
+        EXPECT_EQ(addressOf(record, remembered), address) << hasSoleRuntime;
+    }
+    SetVNRTTLSIndex(kNoSlot);
+}
+
 } // namespace
 
 } // namespace nTest

@@ -139,9 +139,10 @@ void* resolveAndRemember(tResolverRecord& record, tRememberedAddress& remembered
     // and a later one has a generation of its own.
     void* const address = HostStubResolver(record);
     uint64_t seen = remembered.generation.load(std::memory_order_relaxed);
-    if (handOver % 2 == 0 && seen % 2 == 0 &&
-        remembered.generation.compare_exchange_strong(seen, seen + 1, std::memory_order_acquire)) {
-        remembered.address.store(address, std::memory_order_relaxed);
+    if (handOver % 2 == 0 && seen != tRememberedAddress::kBeingWritten &&
+        remembered.generation.compare_exchange_strong(seen, tRememberedAddress::kBeingWritten,
+                                                      std::memory_order_acq_rel)) {
+        remembered.address.store(address, std::memory_order_release);
         remembered.generation.store(handOver, std::memory_order_release);
     }
     return address;

@@ -46,8 +46,11 @@ extern MODULE_LOCAL std::atomic<uint64_t> soleRuntimeGeneration;
 /// The address of one host function in the run-time of a hand-over, so that a call in that run-time need not search
 /// the slots again.
 struct tRememberedAddress {
-    /// The hand-over that `address` belongs to; odd while a thread writes it. Whenever it names a hand-over, the
-    /// address is not null.
+    /// While a thread writes the address: a value that no hand-over reaches.
+    static constexpr uint64_t kBeingWritten = UINT64_MAX;
+
+    /// 0, the even generation of a hand-over with a sole run-time, or `kBeingWritten`. Whenever it names a
+    /// hand-over, the address is the function's in that run-time.
     std::atomic<uint64_t> generation{};
     std::atomic<void*> address{};
 };
@@ -60,9 +63,9 @@ void* resolveAndRemember(tResolverRecord& record, tRememberedAddress& remembered
 {
     const uint64_t handOver = soleRuntimeGeneration.load(std::memory_order_acquire);
     if (remembered.generation.load(std::memory_order_acquire) == handOver) [[likely]] {
-        void* const found = remembered.address.load(std::memory_order_relaxed);
-        // Unchanged since the address was read: it belongs to that hand-over.
-        std::atomic_thread_fence(std::memory_order_acquire);
+        // An address stored after the generation was read is stored with release order, so that reading it with
+        // acquire order shows the changed generation too. On x86 these are plain moves.
+        void* const found = remembered.address.load(std::memory_order_acquire);
         if (remembered.generation.load(std::memory_order_relaxed) == handOver) [[likely]]
             return found;
     }
