@@ -5,7 +5,7 @@ namespace nQOVNAI100 {
 void tCall::report(tTextTarget target) const
 {
     if (status.isFatal() || (status.getCode() != 0 && status.getCode() == _reportedWarning))
-        reportStatusToHost(status, _task, _objectName, target);
+        reportStatusToHost(status, _task, _hasObjectName ? _objectName : tTextIn{}, target);
 }
 
 void tCall::failForNull(uint32_t line)

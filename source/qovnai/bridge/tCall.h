@@ -112,7 +112,11 @@ public:
 
     /// What an error report names: the task or, without one, an object.
     void setTask(const tTask* task) { _task = task; }
-    void setObjectName(tTextIn name) { _objectName = name; }
+    void setObjectName(tTextIn name)
+    {
+        _objectName = name;
+        _hasObjectName = true;
+    }
 
     /// Has one warning reported like an error.
     void reportAlso(int32_t warning) { _reportedWarning = warning; }
@@ -209,10 +213,11 @@ private:
     const char* _source;
     const tTask* _task;
     tTextTarget _errorOutput;
-    tTextIn _objectName{};
+    // The notes of the rare calls are made by one store: the object's name is only read when it has been set.
     int32_t _reportedWarning = 0;
-    // A full word, so that its zero and the warning's are made by one store.
-    uint32_t _isReported = false;
+    uint16_t _isReported = false;
+    uint16_t _hasObjectName = false;
+    tTextIn _objectName;
 };
 
 } // namespace nQOVNAI100
