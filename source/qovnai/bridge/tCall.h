@@ -104,7 +104,8 @@ public:
     }
     ~tCall()
     {
-        if (status.getCode() != 0) [[unlikely]]
+        // A status without a description has nothing to free either, so a clean call tests it once.
+        if (status.getCode() != 0 || status.getDescription()) [[unlikely]]
             reportAtEnd();
     }
     tCall(const tCall&) = delete;
