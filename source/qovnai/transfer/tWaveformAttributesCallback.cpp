@@ -40,7 +40,7 @@ template <class T>
 void tWaveformAttributesCallback::setAttribute(int32_t (iHostWaveform::*set)(const char*, T), uint32_t channel,
                                                const tString& name, T value, uint32_t line, tStatus2& status)
 {
-    if (status.isNotFatal() && channel < _waveforms.size())
+    if (channel < _waveforms.size() && status.isNotFatal())
         mergeHostResult((_waveforms[channel]->*set)(name.c_str(), value), {"tWaveformAttributesCallback", line},
                         status);
 }
