@@ -29,12 +29,15 @@ tWaveformSet::tWaveformSet(uint32_t count, tStatus2& status)
 
 tWaveformSet::~tWaveformSet()
 {
+    iHostWaveform* const* const reached = waveforms.data();
+    tWaveformBlock* const filled = blocks.data();
     for (size_t i = 0; i < waveforms.size(); ++i) {
-        if (!waveforms[i])
+        iHostWaveform* const waveform = reached[i];
+        if (!waveform)
             continue;
-        if (blocks[i].sampleCount != 0)
-            mergeHostResult(waveforms[i]->handBackBlock(&blocks[i]), {kReadSource, 378}, _status);
-        waveforms[i]->release();
+        if (filled[i].sampleCount != 0)
+            mergeHostResult(waveform->handBackBlock(&filled[i]), {kReadSource, 378}, _status);
+        waveform->release();
     }
 }
 
