@@ -35,6 +35,39 @@ void appendTo(tVector<T>& list, T item, tStatus2& status)
         status.setCode(kErrorOutOfMemory);
 }
 
+/// Refills one of the task's lists in order. The list is sized once, so that putting an item in allocates nothing; when
+/// it cannot be sized, it is emptied and each item appended, one that does not fit being an error. At the end of its
+/// scope the list holds what was put in.
+template <class T>
+class tListRefill {
+public:
+    tListRefill(tVector<T>& list, size_t count) : _list(list), _isSized(list.resize(count))
+    {
+        if (!_isSized) [[unlikely]]
+            list.clear();
+    }
+    ~tListRefill()
+    {
+        if (_isSized && _count != _list.size()) [[unlikely]]
+            _list.resize(_count);
+    }
+    tListRefill(const tListRefill&) = delete;
+    tListRefill& operator=(const tListRefill&) = delete;
+
+    void put(T item, tStatus2& status)
+    {
+        if (_isSized) [[likely]]
+            _list[_count++] = item;
+        else
+            appendTo(_list, item, status);
+    }
+
+private:
+    tVector<T>& _list;
+    size_t _count = 0;
+    const bool _isSized;
+};
+
 /// Times, in seconds, that differ by no more than this, absolutely or relatively, count as the same.
 inline constexpr double kTimeTolerance = 1e-7;
 bool timesAgree(double first, double second);

@@ -159,15 +159,17 @@ void readInto(tRead& read, tWaveformType<T> type, int32_t numSamples, iHostWavef
         return makeEmpty(type, array, channels);
 
     tVector<void*>& addresses = type.dataAddressesIn(read.task->readState);
-    addresses.clear();
-    // Every waveform is reached even after a failure, so that none keeps samples that were never read.
-    for (uint32_t i = 0; i < channels; ++i) {
-        mergeHostResult(array.getWaveform(i, &set.waveforms[i]), at(type.kIsDigital ? 889 : 566), read.status);
-        if (set.waveforms[i])
-            prepareWaveform(read, type, i, *set.waveforms[i], set.blocks[i], samples);
-        else
-            setStatus(read.status, kErrorWaveformMissing, at(348));
-        appendTo(addresses, set.blocks[i].data, read.status);
+    {
+        tListRefill refill(addresses, channels);
+        // Every waveform is reached even after a failure, so that none keeps samples that were never read.
+        for (uint32_t i = 0; i < channels; ++i) {
+            mergeHostResult(array.getWaveform(i, &set.waveforms[i]), at(type.kIsDigital ? 889 : 566), read.status);
+            if (set.waveforms[i])
+                prepareWaveform(read, type, i, *set.waveforms[i], set.blocks[i], samples);
+            else
+                setStatus(read.status, kErrorWaveformMissing, at(348));
+            refill.put(set.blocks[i].data, read.status);
+        }
     }
     tArrayPerChannelScalingStrategy<T> strategy(type.format, addresses);
     readPrepared(read, type, samples, strategy, set.waveforms, set.blocks);

@@ -1,5 +1,6 @@
 // Writes of waveforms. The writer reads straight from each waveform's own data; t0 plays no part.
 #include <optional>
+#include <type_traits>
 
 #include "qokrxa/attributeIDs.h"
 #include "qokrxfu/tConstCache.h"
@@ -81,6 +82,15 @@ void checkWaveformBlockConsistency(tWaveformType<T> type, const tWaveformBlock& 
         setStatus(status, kErrorWaveformDtsDiffer, at(184));
 }
 
+/// Analog waveforms keep no line counts.
+struct tNoLineCounts {
+    tNoLineCounts(tVector<uint32_t>&, size_t) {}
+    void put(uint32_t, tStatus2&) {}
+};
+
+template <class T>
+using tLineCountRefill = std::conditional_t<tWaveformType<T>::kIsDigital, tListRefill<uint32_t>, tNoLineCounts>;
+
 /// Fills the set, and the task's lists of where each channel's data lies and how many lines it has.
 template <class T>
 void unpackWaveformArray(tWrite& write, tWaveformType<T> type, iHostWaveformArray& array, const tWaveformSet& set,
@@ -88,20 +98,27 @@ void unpackWaveformArray(tWrite& write, tWaveformType<T> type, iHostWaveformArra
 {
     tStatus2& status = write.status;
     tWriteState& state = write.task->writeState;
-    type.dataAddressesIn(state).clear();
-    if (type.kIsDigital)
-        state.lineCounts.clear();
+    tListRefill addresses(type.dataAddressesIn(state), set.waveforms.size());
+    tLineCountRefill<T> lineCounts(state.lineCounts, set.waveforms.size());
 
-    for (uint32_t i = 0; i < set.waveforms.size() && status.isNotFatal(); ++i) {
-        mergeHostResult(array.getWaveform(i, &set.waveforms[i]), at(139), status);
-        if (status.isFatal() || !checkPointer(set.waveforms[i], at(139), status))
+    iHostWaveform** const waveforms = set.waveforms.data();
+    tWaveformBlock* const blocks = set.blocks.data();
+    const size_t count = set.waveforms.size();
+    for (uint32_t i = 0; i < count && status.isNotFatal(); ++i) {
+        // Only a result that is not 0 changes the status.
+        if (const int32_t result = array.getWaveform(i, &waveforms[i])) [[unlikely]] {
+            setStatus(status, result, at(139));
+            if (status.isFatal())
+                return;
+        }
+        iHostWaveform* const waveform = waveforms[i];
+        if (!checkPointer(waveform, at(139), status)) [[unlikely]]
             return;
-        tWaveformBlock& block = set.blocks[i];
-        mergeHostResult(set.waveforms[i]->fillBlock(tWaveformAccess::reading, &block), at(146), status);
-        checkWaveformBlockConsistency(type, block, set.blocks[0], comparesDt, status);
-        appendTo(type.dataAddressesIn(state), block.data, status);
-        if (type.kIsDigital)
-            appendTo(state.lineCounts, block.lineCount, status);
+        tWaveformBlock& block = blocks[i];
+        mergeHostResult(waveform->fillBlock(tWaveformAccess::reading, &block), at(146), status);
+        checkWaveformBlockConsistency(type, block, blocks[0], comparesDt, status);
+        addresses.put(block.data, status);
+        lineCounts.put(block.lineCount, status);
     }
 }
 
