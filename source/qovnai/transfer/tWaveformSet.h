@@ -41,31 +41,33 @@ void appendTo(tVector<T>& list, T item, tStatus2& status)
 template <class T>
 class tListRefill {
 public:
-    tListRefill(tVector<T>& list, size_t count) : _list(list), _isSized(list.resize(count))
+    tListRefill(tVector<T>& list, size_t count) : _list(list)
     {
-        if (!_isSized) [[unlikely]]
+        if (list.resize(count)) [[likely]]
+            _next = list.data();
+        else
             list.clear();
     }
     ~tListRefill()
     {
-        if (_isSized && _count != _list.size()) [[unlikely]]
-            _list.resize(_count);
+        if (_next && _next != _list.data() + _list.size()) [[unlikely]]
+            _list.resize(static_cast<size_t>(_next - _list.data()));
     }
     tListRefill(const tListRefill&) = delete;
     tListRefill& operator=(const tListRefill&) = delete;
 
     void put(T item, tStatus2& status)
     {
-        if (_isSized) [[likely]]
-            _list[_count++] = item;
+        if (_next) [[likely]]
+            *_next++ = item;
         else
             appendTo(_list, item, status);
     }
 
 private:
     tVector<T>& _list;
-    size_t _count = 0;
-    const bool _isSized;
+    /// Where the next item goes; null when the list could not be sized.
+    T* _next = nullptr;
 };
 
 /// Times, in seconds, that differ by no more than this, absolutely or relatively, count as the same.

@@ -82,20 +82,21 @@ int32_t resize(tRead& read, tWaveformType<uint8_t> type, uint32_t channel, iHost
 }
 
 template <class T>
-void prepareWaveform(tRead& read, tWaveformType<T> type, uint32_t channel, iHostWaveform& waveform,
-                     tWaveformBlock& block, uint32_t samples)
+[[gnu::always_inline]] inline void prepareWaveform(tRead& read, tWaveformType<T> type, uint32_t channel,
+                                                   iHostWaveform& waveform, tWaveformBlock& block, uint32_t samples)
 {
-    if (read.isClean()) {
-        const int32_t result = resize(read, type, channel, waveform, samples);
-        mergeHostResult(result, at(type.kIsDigital ? 321 : 267), read.status);
+    tStatus2& status = read.status;
+    if (status.isFatal())
+        return;
+    if (const int32_t result = resize(read, type, channel, waveform, samples)) [[unlikely]] {
+        setStatus(status, result, at(type.kIsDigital ? 321 : 267));
         // The host's memory manager reports a full memory as a positive code, which would pass for a warning; the
         // waveform has no room for the samples all the same.
-        if (result != 0 && read.isClean()) [[unlikely]]
-            setStatus(read.status, kErrorOutOfMemory, at(type.kIsDigital ? 321 : 267));
+        if (status.isNotFatal())
+            setStatus(status, kErrorOutOfMemory, at(type.kIsDigital ? 321 : 267));
     }
-    if (read.isClean())
-        mergeHostResult(waveform.fillBlock(tWaveformAccess::writing, &block), at(type.kIsDigital ? 328 : 274),
-                        read.status);
+    if (status.isNotFatal())
+        mergeHostResult(waveform.fillBlock(tWaveformAccess::writing, &block), at(type.kIsDigital ? 328 : 274), status);
 }
 
 /// Reads into waveforms that are prepared, and leaves in their blocks what is to be handed back.
@@ -161,14 +162,17 @@ void readInto(tRead& read, tWaveformType<T> type, int32_t numSamples, iHostWavef
     tVector<void*>& addresses = type.dataAddressesIn(read.task->readState);
     {
         tListRefill refill(addresses, channels);
+        tStatus2& status = read.status;
+        iHostWaveform** const waveforms = set.waveforms.data();
+        tWaveformBlock* const blocks = set.blocks.data();
         // Every waveform is reached even after a failure, so that none keeps samples that were never read.
         for (uint32_t i = 0; i < channels; ++i) {
-            mergeHostResult(array.getWaveform(i, &set.waveforms[i]), at(type.kIsDigital ? 889 : 566), read.status);
-            if (set.waveforms[i])
-                prepareWaveform(read, type, i, *set.waveforms[i], set.blocks[i], samples);
+            mergeHostResult(array.getWaveform(i, &waveforms[i]), at(type.kIsDigital ? 889 : 566), status);
+            if (iHostWaveform* const waveform = waveforms[i]) [[likely]]
+                prepareWaveform(read, type, i, *waveform, blocks[i], samples);
             else
-                setStatus(read.status, kErrorWaveformMissing, at(348));
-            refill.put(set.blocks[i].data, read.status);
+                setStatus(status, kErrorWaveformMissing, at(348));
+            refill.put(blocks[i].data, status);
         }
     }
     tArrayPerChannelScalingStrategy<T> strategy(type.format, addresses);

@@ -93,32 +93,34 @@ using tLineCountRefill = std::conditional_t<tWaveformType<T>::kIsDigital, tListR
 
 /// Fills the set, and the task's lists of where each channel's data lies and how many lines it has.
 template <class T>
-void unpackWaveformArray(tWrite& write, tWaveformType<T> type, iHostWaveformArray& array, const tWaveformSet& set,
-                         bool comparesDt)
+[[gnu::noinline]] void unpackWaveformArray(tWrite& write, tWaveformType<T> type, iHostWaveformArray& array,
+                                           const tWaveformSet& set, bool comparesDt)
 {
     tStatus2& status = write.status;
     tWriteState& state = write.task->writeState;
     tListRefill addresses(type.dataAddressesIn(state), set.waveforms.size());
     tLineCountRefill<T> lineCounts(state.lineCounts, set.waveforms.size());
 
-    iHostWaveform** const waveforms = set.waveforms.data();
-    tWaveformBlock* const blocks = set.blocks.data();
+    iHostWaveform** reached = set.waveforms.data();
+    tWaveformBlock* block = set.blocks.data();
+    const tWaveformBlock* const first = block;
     const size_t count = set.waveforms.size();
-    for (uint32_t i = 0; i < count && status.isNotFatal(); ++i) {
+    for (uint32_t i = 0; i < count && status.isNotFatal(); ++i, ++reached, ++block) {
         // Only a result that is not 0 changes the status.
-        if (const int32_t result = array.getWaveform(i, &waveforms[i])) [[unlikely]] {
+        if (const int32_t result = array.getWaveform(i, reached)) [[unlikely]] {
             setStatus(status, result, at(139));
             if (status.isFatal())
                 return;
         }
-        iHostWaveform* const waveform = waveforms[i];
-        if (!checkPointer(waveform, at(139), status)) [[unlikely]]
+        iHostWaveform* const waveform = *reached;
+        if (!waveform) [[unlikely]] {
+            checkPointer(waveform, at(139), status);
             return;
-        tWaveformBlock& block = blocks[i];
-        mergeHostResult(waveform->fillBlock(tWaveformAccess::reading, &block), at(146), status);
-        checkWaveformBlockConsistency(type, block, blocks[0], comparesDt, status);
-        addresses.put(block.data, status);
-        lineCounts.put(block.lineCount, status);
+        }
+        mergeHostResult(waveform->fillBlock(tWaveformAccess::reading, block), at(146), status);
+        checkWaveformBlockConsistency(type, *block, *first, comparesDt, status);
+        addresses.put(block->data, status);
+        lineCounts.put(block->lineCount, status);
     }
 }
 
