@@ -17,16 +17,6 @@ void tWaveformSet::tDispose::operator()(void* pointer) const
     DSDisposePtr(pointer);
 }
 
-tWaveformSet::tWaveformSet(uint32_t count, tStatus2& status)
-    : _waveformMemory(DSNewPClr(count * sizeof(void*))), _blockMemory(DSNewPClr(count * sizeof(tWaveformBlock))),
-      _exists(count == 0 || (_waveformMemory && _blockMemory)), _status(status)
-{
-    if (_exists) {
-        waveforms = {static_cast<iHostWaveform**>(_waveformMemory.get()), count};
-        blocks = {static_cast<tWaveformBlock*>(_blockMemory.get()), count};
-    }
-}
-
 tWaveformSet::~tWaveformSet()
 {
     iHostWaveform* const* const reached = waveforms.data();

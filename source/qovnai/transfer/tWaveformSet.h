@@ -1,6 +1,7 @@
 // What the reads and writes of waveforms share.
 #pragma once
 
+#include "qovnai/bridge/hostBinding.h"
 #include "qovnai/transfer/sampleTypes.h"
 #include "vnrt/waveforms.h"
 
@@ -79,7 +80,15 @@ bool timesAgree(double first, double second);
 /// status holds; a failure of that is merged into it.
 class tWaveformSet {
 public:
-    tWaveformSet(uint32_t count, tStatus2& status);
+    tWaveformSet(uint32_t count, tStatus2& status)
+        : _waveformMemory(DSNewPClr(count * sizeof(void*))), _blockMemory(DSNewPClr(count * sizeof(tWaveformBlock))),
+          _exists(count == 0 || (_waveformMemory && _blockMemory)), _status(status)
+    {
+        if (_exists) {
+            waveforms = {static_cast<iHostWaveform**>(_waveformMemory.get()), count};
+            blocks = {static_cast<tWaveformBlock*>(_blockMemory.get()), count};
+        }
+    }
     ~tWaveformSet();
     tWaveformSet(const tWaveformSet&) = delete;
     tWaveformSet& operator=(const tWaveformSet&) = delete;
