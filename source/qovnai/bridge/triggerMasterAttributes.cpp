@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "qovota/genericAttributes.h"
 
@@ -27,12 +28,21 @@ constexpr tIDRange kTriggerMasterIDs[] = {
 };
 static_assert(std::ranges::is_sorted(kTriggerMasterIDs, {}, &tIDRange::last));
 
+/// The identifiers above as one bit each, so that a look-up is one load.
+constexpr tAttributeID kIDLimit = std::end(kTriggerMasterIDs)[-1].last + 1;
+constexpr auto kIsTriggerMaster = [] {
+    std::array<uint64_t, (kIDLimit + 63) / 64> bits{};
+    for (const tIDRange& range : kTriggerMasterIDs)
+        for (tAttributeID id = range.first; id <= range.last; ++id)
+            bits[id / 64] |= uint64_t{1} << id % 64;
+    return bits;
+}();
+
 } // namespace
 
 bool isTriggerMasterTimingAttribute(tAttributeID id)
 {
-    const tIDRange* range = std::ranges::lower_bound(kTriggerMasterIDs, id, {}, &tIDRange::last);
-    return range != std::end(kTriggerMasterIDs) && range->first <= id;
+    return id < kIDLimit && (kIsTriggerMaster[id / 64] >> id % 64 & 1) != 0;
 }
 
 } // namespace nQOVNAI100
