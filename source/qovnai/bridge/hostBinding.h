@@ -2,6 +2,7 @@
 // process, so each call goes to the one that is current on the calling thread.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <string_view>
 
@@ -75,12 +76,12 @@ void* resolveAndRemember(tResolverRecord& record, tRememberedAddress& remembered
 /// The same, out of line: most host functions are called where a few instructions more do not count.
 void* findAddress(tResolverRecord& record, tRememberedAddress& remembered);
 
-/// Called like the host function that it stands for. One that every transfer calls finds its address in line.
-template <class tSignature, bool kIsOnEveryTransfer>
+/// Called like the host function that it stands for. One that transfers call finds its address in line.
+template <class tSignature, bool kIsOnATransfer>
 class tHostFunction;
 
-template <class tResult, class... tParameters, bool kIsOnEveryTransfer>
-class tHostFunction<tResult(tParameters...), kIsOnEveryTransfer> {
+template <class tResult, class... tParameters, bool kIsOnATransfer>
+class tHostFunction<tResult(tParameters...), kIsOnATransfer> {
 public:
     constexpr explicit tHostFunction(const char* name) : _record{name} {}
 
@@ -91,7 +92,7 @@ public:
     /// The function in the current run-time, for a caller that must call it again in the same one.
     tFunction resolved()
     {
-        if constexpr (kIsOnEveryTransfer)
+        if constexpr (kIsOnATransfer)
             return reinterpret_cast<tFunction>(addressOf(_record, _remembered));
         else
             return reinterpret_cast<tFunction>(findAddress(_record, _remembered));
@@ -102,13 +103,27 @@ private:
     tRememberedAddress _remembered;
 };
 
-consteval bool isOnEveryTransfer(std::string_view name)
+/// The functions that the reads and writes call: arrays sized, aborts registered, a waveform set's memory.
+inline constexpr std::string_view kTransferFunctions[] = {"NumericArrayResize", "RTSetCleanupProc", "DSNewPClr",
+                                                          "DSDisposePtr"};
+
+consteval bool isOnATransfer(std::string_view name)
 {
-    return name == "NumericArrayResize" || name == "RTSetCleanupProc";
+    return std::ranges::find(kTransferFunctions, name) != std::end(kTransferFunctions);
 }
 
+#define QOVNAI_HOST_FUNCTION_NAME(result, name, parameters) #name,
+inline constexpr std::string_view kHostFunctionNames[] = {VNRT_MANAGER_FUNCTIONS(QOVNAI_HOST_FUNCTION_NAME)};
+#undef QOVNAI_HOST_FUNCTION_NAME
+static_assert(std::ranges::all_of(kTransferFunctions,
+                                  [](std::string_view name) {
+                                      return std::ranges::find(kHostFunctionNames, name) !=
+                                             std::end(kHostFunctionNames);
+                                  }),
+              "a transfer function that the host does not have");
+
 #define QOVNAI_HOST_FUNCTION(result, name, parameters)                                                                 \
-    inline constinit tHostFunction<result parameters, isOnEveryTransfer(#name)> name{#name};
+    inline constinit tHostFunction<result parameters, isOnATransfer(#name)> name{#name};
 VNRT_MANAGER_FUNCTIONS(QOVNAI_HOST_FUNCTION)
 #undef QOVNAI_HOST_FUNCTION
 
