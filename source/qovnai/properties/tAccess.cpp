@@ -7,64 +7,64 @@ namespace nQOVNAI100::nProperties {
 
 // The frame's steps are compiled into `access` alone, and not into each accessor.
 
-inline tAccess::tAccess(const tAccessor& called, const tArguments& arguments, tLogType idType)
-    : tCall({called.apiName, called.family.source},
+// The record is made closed: a call that is not logged tests the logger's mode here alone, and its record not at all
+// until the results.
+[[gnu::always_inline]] inline tAccess::tAccess(const tAccessor& called, const tArguments& arguments,
+                                               const tAccessSteps& steps, const void* value)
+    : tCall({kUnlogged, called.family.source},
             called.family.subject == tSubject::task ? static_cast<tTask*>(arguments.subject) : nullptr,
             called.family.ending == tEnding::logAfterReport ? nullptr : arguments.errorInfo),
       accessor(called), id(called.ownID ? called.ownID : arguments.attributeID), _arguments(arguments)
 {
-    if (log.isOpen()) [[unlikely]]
-        logLeadingParameters(idType);
+    if (tLogRecord::opensFor(called.apiName)) [[unlikely]]
+        logCallParameters(steps, value);
 }
 
-void tAccess::logLeadingParameters(tLogType idType)
+void tAccess::logCallParameters(const tAccessSteps& steps, const void* value)
 {
+    log.start(accessor.apiName);
+    if (!log.isOpen())
+        return;
     const tFamily& family = accessor.family;
     if (family.logsTaskName)
         taskName(task()).logParameter(*this);
     if (family.logsIDFirst)
-        log.value(family.idEntry, _arguments.attributeID, idType);
+        log.value(family.idEntry, _arguments.attributeID, steps.idType);
     log.text(family.activeEntry, activeProperty().view());
     if (!family.logsIDFirst)
-        log.value(family.idEntry, _arguments.attributeID, idType);
+        log.value(family.idEntry, _arguments.attributeID, steps.idType);
+    if (steps.logParameters)
+        steps.logParameters(*this, value);
+    log.endParameters();
 }
 
-inline tAccess::~tAccess() = default;
-
-inline void tAccess::beginWork()
+void tAccess::logCallResults(const tAccessSteps& steps, const void* value)
 {
-    logParameters();
-    if (accessor.family.subject == tSubject::task)
-        _lock.emplace(task(), status);
-}
-
-inline bool tAccess::beginResults()
-{
-    if (accessor.family.ending != tEnding::logUnderLock)
-        _lock.reset();
-    if (accessor.family.ending == tEnding::logAfterReport)
-        report(_arguments.errorInfo);
-    return log.isOpen();
-}
-
-inline int32_t tAccess::endResults()
-{
-    if (log.isOpen()) [[unlikely]]
-        log.text(accessor.family.errorEntry, tTextTarget(_arguments.errorInfo).current().view());
-    return finish();
+    if (steps.logResults)
+        steps.logResults(*this, value);
+    log.text(accessor.family.errorEntry, tTextTarget(_arguments.errorInfo).current().view());
 }
 
 int32_t access(const tAccessor& called, const tArguments& arguments, const tAccessSteps& steps, void* value,
                const void* selection) noexcept
 {
-    tAccess call(called, arguments, steps.idType);
-    if (call.log.isOpen() && steps.logParameters) [[unlikely]]
-        steps.logParameters(call, value);
-    call.beginWork();
+    // Read before the work, so that they are not read again through the accessor after it.
+    const tSubject subject = called.family.subject;
+    const tEnding ending = called.family.ending;
+
+    tAccess call(called, arguments, steps, value);
+    // Released before the error report is written.
+    std::optional<tTaskLock> lock;
+    if (subject == tSubject::task)
+        lock.emplace(static_cast<tTask*>(arguments.subject), call.status);
     steps.work(call, value, selection);
-    if (call.beginResults() && steps.logResults) [[unlikely]]
-        steps.logResults(call, value);
-    return call.endResults();
+    if (ending != tEnding::logUnderLock)
+        lock.reset();
+    if (ending == tEnding::logAfterReport)
+        call.report(arguments.errorInfo);
+    if (call.log.isOpen()) [[unlikely]]
+        call.logCallResults(steps, value);
+    return call.finish();
 }
 
 inline const tWideString& tAccess::storeActiveProperty()

@@ -123,21 +123,15 @@ public:
 private:
     friend int32_t access(const tAccessor&, const tArguments&, const tAccessSteps&, void*, const void*) noexcept;
 
-    /// Logs the parameters that precede the value.
-    tAccess(const tAccessor& called, const tArguments& arguments, tLogType idType);
-    ~tAccess();
+    /// Logs the parameters, the value's among them, when the call is logged.
+    tAccess(const tAccessor& called, const tArguments& arguments, const tAccessSteps& steps, const void* value);
 
-    [[gnu::cold]] void logLeadingParameters(tLogType idType);
-    /// Ends the parameters and takes the task's lock.
-    void beginWork();
-    /// Whether there are results to log.
-    bool beginResults();
-    int32_t endResults();
+    [[gnu::cold]] void logCallParameters(const tAccessSteps& steps, const void* value);
+    [[gnu::cold]] void logCallResults(const tAccessSteps& steps, const void* value);
 
     const tWideString& storeActiveProperty();
 
     const tArguments& _arguments;
-    std::optional<tTaskLock> _lock;
     // What was selected. It is kept here so that no accessor needs code of its own to free it.
     tNameList _devices;
     /// Made only by the accessors that name an object.
