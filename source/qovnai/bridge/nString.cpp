@@ -61,10 +61,10 @@ bool decodesUnchanged(std::string_view text, const tWideString& wide)
     const size_t size = wide.size();
     if (wide.storageFailed() || text.size() < size || (text.size() > size && text[size] != '\0'))
         return false;
-    // Only the ASCII that `transcode` copies as it is, and no NUL.
+    // Only the ASCII that `transcode` copies as it is, and no NUL: as a signed char, a unit above 0.
     const char16_t* held = wide.data();
     for (size_t i = 0; i < size; ++i)
-        if (const auto unit = static_cast<unsigned char>(text[i]); unit - 1U >= 0x7FU || held[i] != unit)
+        if (const auto unit = static_cast<signed char>(text[i]); unit <= 0 || held[i] != static_cast<char16_t>(unit))
             return false;
     return true;
 }
