@@ -10,11 +10,10 @@ namespace nQOVNAI100::nProperties {
 // The record is made closed: a call that is not logged tests the logger's mode here alone, and its record not at all
 // until the results.
 [[gnu::always_inline]] inline tAccess::tAccess(const tAccessor& called, const tArguments& arguments,
-                                               const tAccessSteps& steps, const void* value)
-    : tCall({kUnlogged, called.family.source},
-            called.family.subject == tSubject::task ? static_cast<tTask*>(arguments.subject) : nullptr,
-            called.family.ending == tEnding::logAfterReport ? nullptr : arguments.errorInfo),
-      accessor(called), id(called.ownID ? called.ownID : arguments.attributeID), _arguments(arguments)
+                                               const tAccessSteps& steps, const void* value, const tTask* task,
+                                               tErrorOut* errorOutput)
+    : tCall({kUnlogged, called.family.source}, task, errorOutput), accessor(called),
+      id(called.ownID ? called.ownID : arguments.attributeID), _arguments(arguments)
 {
     if (tLogRecord::opensFor(called.apiName)) [[unlikely]]
         logCallParameters(steps, value);
@@ -45,27 +44,41 @@ void tAccess::logCallResults(const tAccessSteps& steps, const void* value)
     log.text(accessor.family.errorEntry, tTextTarget(_arguments.errorInfo).current().view());
 }
 
-int32_t access(const tAccessor& called, const tArguments& arguments, const tAccessSteps& steps, void* value,
-               const void* selection) noexcept
+template <tSubject kSubject, tEnding kEnding>
+int32_t accessAs(const tAccessor& called, const tArguments& arguments, const tAccessSteps& steps, void* value,
+                 const void* selection) noexcept
 {
-    // Read before the work, so that they are not read again through the accessor after it.
-    const tSubject subject = called.family.subject;
-    const tEnding ending = called.family.ending;
-
-    tAccess call(called, arguments, steps, value);
-    // Released before the error report is written.
-    std::optional<tTaskLock> lock;
-    if (subject == tSubject::task)
-        lock.emplace(static_cast<tTask*>(arguments.subject), call.status);
-    steps.work(call, value, selection);
-    if (ending != tEnding::logUnderLock)
-        lock.reset();
-    if (ending == tEnding::logAfterReport)
+    tAccess call(called, arguments, steps, value,
+                 kSubject == tSubject::task ? static_cast<tTask*>(arguments.subject) : nullptr,
+                 kEnding == tEnding::logAfterReport ? nullptr : arguments.errorInfo);
+    const auto results = [&] {
+        if (call.log.isOpen()) [[unlikely]]
+            call.logCallResults(steps, value);
+        return call.finish();
+    };
+    if constexpr (kSubject == tSubject::task) {
+        // Released before the error report is written.
+        const tTaskLock lock(static_cast<tTask*>(arguments.subject), call.status);
+        steps.work(call, value, selection);
+        if constexpr (kEnding == tEnding::logUnderLock)
+            return results();
+    } else
+        steps.work(call, value, selection);
+    if constexpr (kEnding == tEnding::logAfterReport)
         call.report(arguments.errorInfo);
-    if (call.log.isOpen()) [[unlikely]]
-        call.logCallResults(steps, value);
-    return call.finish();
+    return results();
 }
+
+template int32_t accessAs<tSubject::task, tEnding::logUnderLock>(const tAccessor&, const tArguments&,
+                                                                 const tAccessSteps&, void*, const void*) noexcept;
+template int32_t accessAs<tSubject::task, tEnding::logAfterLock>(const tAccessor&, const tArguments&,
+                                                                 const tAccessSteps&, void*, const void*) noexcept;
+template int32_t accessAs<tSubject::task, tEnding::logAfterReport>(const tAccessor&, const tArguments&,
+                                                                   const tAccessSteps&, void*, const void*) noexcept;
+template int32_t accessAs<tSubject::session, tEnding::logUnderLock>(const tAccessor&, const tArguments&,
+                                                                    const tAccessSteps&, void*, const void*) noexcept;
+template int32_t accessAs<tSubject::session, tEnding::logAfterReport>(const tAccessor&, const tArguments&,
+                                                                      const tAccessSteps&, void*, const void*) noexcept;
 
 inline const tWideString& tAccess::storeActiveProperty()
 {

@@ -25,6 +25,17 @@ enum class tEnding {
     logAfterReport,
 };
 
+struct tAccessor;
+struct tArguments;
+struct tAccessSteps;
+
+/// The frame of an accessor's call, compiled for what its family does about the lock and the error report.
+using tFrame = int32_t (*)(const tAccessor&, const tArguments&, const tAccessSteps&, void*, const void*) noexcept;
+
+template <tSubject kSubject, tEnding kEnding>
+int32_t accessAs(const tAccessor& called, const tArguments& arguments, const tAccessSteps& steps, void* value,
+                 const void* selection) noexcept;
+
 /// What the accessors of one family do alike. An entry that is `kUnlogged` is left out.
 struct tFamily {
     const char* source = kGeneratedSource;
@@ -37,6 +48,19 @@ struct tFamily {
     tEnding ending = tEnding::logUnderLock;
     /// Whether an output that could not be converted is emptied like one that could not be read.
     bool emptiesUnconvertedOutput = false;
+    tFrame frame = frameFor(subject, ending);
+
+    static constexpr tFrame frameFor(tSubject subject, tEnding ending)
+    {
+        constexpr tFrame kFrames[2][3] = {
+            {accessAs<tSubject::task, tEnding::logUnderLock>, accessAs<tSubject::task, tEnding::logAfterLock>,
+             accessAs<tSubject::task, tEnding::logAfterReport>},
+            // Without a lock there is nothing to release before the results.
+            {accessAs<tSubject::session, tEnding::logUnderLock>, accessAs<tSubject::session, tEnding::logUnderLock>,
+             accessAs<tSubject::session, tEnding::logAfterReport>},
+        };
+        return kFrames[static_cast<size_t>(subject)][static_cast<size_t>(ending)];
+    }
 };
 
 inline constexpr tFamily kOnTask{};
@@ -93,8 +117,11 @@ struct tAccessSteps {
 };
 
 /// One call of an accessor: the frame around its steps. Gives the code that the export returns.
-int32_t access(const tAccessor& called, const tArguments& arguments, const tAccessSteps& steps, void* value,
-               const void* selection) noexcept;
+inline int32_t access(const tAccessor& called, const tArguments& arguments, const tAccessSteps& steps, void* value,
+                      const void* selection) noexcept
+{
+    return called.family.frame(called, arguments, steps, value, selection);
+}
 
 /// One call of an accessor, as its steps see it.
 class tAccess : public tCall {
@@ -121,10 +148,12 @@ public:
     const tAttributeID id;
 
 private:
-    friend int32_t access(const tAccessor&, const tArguments&, const tAccessSteps&, void*, const void*) noexcept;
+    template <tSubject kSubject, tEnding kEnding>
+    friend int32_t accessAs(const tAccessor&, const tArguments&, const tAccessSteps&, void*, const void*) noexcept;
 
     /// Logs the parameters, the value's among them, when the call is logged.
-    tAccess(const tAccessor& called, const tArguments& arguments, const tAccessSteps& steps, const void* value);
+    tAccess(const tAccessor& called, const tArguments& arguments, const tAccessSteps& steps, const void* value,
+            const tTask* task, tErrorOut* errorOutput);
 
     [[gnu::cold]] void logCallParameters(const tAccessSteps& steps, const void* value);
     [[gnu::cold]] void logCallResults(const tAccessSteps& steps, const void* value);
