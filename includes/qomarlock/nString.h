@@ -12,7 +12,19 @@ void decodeText(std::string_view text, uint32_t codePage, tWideString& wide, tOr
 void encodeText(std::u16string_view wide, uint32_t codePage, tString& text, tOrigin storage, tStatusRecord& record);
 /// Whether `decodeText` from a code page would leave `wide` as it is and report nothing: the text holds what `wide`
 /// does, in ASCII, and `wide` has no failure to forget. It may say false for some texts that decode to the same.
-bool decodesUnchanged(std::string_view text, const tWideString& wide);
+inline bool decodesUnchanged(std::string_view text, const tWideString& wide)
+{
+    // The text ends at its first NUL, or where `wide` does.
+    const size_t size = wide.size();
+    if (wide.storageFailed() || text.size() < size || (text.size() > size && text[size] != '\0'))
+        return false;
+    // Only the ASCII that `transcode` copies as it is, and no NUL: as a signed char, a unit above 0.
+    const char16_t* held = wide.data();
+    for (size_t i = 0; i < size; ++i)
+        if (const auto unit = static_cast<signed char>(text[i]); unit <= 0 || held[i] != static_cast<char16_t>(unit))
+            return false;
+    return true;
+}
 
 /// From the system's ANSI code page.
 void convertMultiByteToWideString(std::string_view text, tWideString& wide, tStatusRecord& record);

@@ -55,20 +55,6 @@ void decodeText(std::string_view text, uint32_t codePage, tWideString& wide, tOr
         setStatusRecord(record, code, code == kErrorOutOfMemory ? storage : kToWide);
 }
 
-bool decodesUnchanged(std::string_view text, const tWideString& wide)
-{
-    // The text ends at its first NUL, or where `wide` does.
-    const size_t size = wide.size();
-    if (wide.storageFailed() || text.size() < size || (text.size() > size && text[size] != '\0'))
-        return false;
-    // Only the ASCII that `transcode` copies as it is, and no NUL: as a signed char, a unit above 0.
-    const char16_t* held = wide.data();
-    for (size_t i = 0; i < size; ++i)
-        if (const auto unit = static_cast<signed char>(text[i]); unit <= 0 || held[i] != static_cast<char16_t>(unit))
-            return false;
-    return true;
-}
-
 void encodeText(std::u16string_view wide, uint32_t codePage, tString& text, tOrigin storage, tStatusRecord& record)
 {
     if (record.isFatal())

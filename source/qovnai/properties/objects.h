@@ -33,7 +33,7 @@ struct tChannels {
 };
 
 struct tTiming {
-    explicit tTiming(tAccess& access) : call(access), names(access.selectDevices()) {}
+    explicit tTiming(tAccess& access) : call(access), names(access.devices()) { access.selectDevices(); }
 
     template <class tClass>
     void get(tValueOf<tClass>& value) const

@@ -80,26 +80,35 @@ template int32_t accessAs<tSubject::session, tEnding::logUnderLock>(const tAcces
 template int32_t accessAs<tSubject::session, tEnding::logAfterReport>(const tAccessor&, const tArguments&,
                                                                       const tAccessSteps&, void*, const void*) noexcept;
 
-inline const tWideString& tAccess::storeActiveProperty()
+// Most calls name what the last one did, and its conversion would change nothing. Without it, a selection is a test
+// and a jump to the framework.
+
+inline bool tAccess::holdsActiveProperty()
 {
     tWideString& stored = task()->activeChannelString;
-    // Most calls name what the last one did, and its conversion would change nothing.
-    if (const tTextIn text = activeProperty(); text.view().empty())
-        stored.clear();
-    else if (!decodesUnchanged(text.view(), stored))
-        convertLStrToWideString(text, stored, status);
-    return stored;
+    if (const tTextIn text = activeProperty(); !text.view().empty())
+        return decodesUnchanged(text.view(), stored);
+    stored.clear();
+    return true;
+}
+
+void tAccess::storeActiveProperty()
+{
+    convertLStrToWideString(activeProperty(), task()->activeChannelString, status);
 }
 
 const tNameList& tAccess::selectChannels()
 {
-    return task()->channelListCache.getChannelList(storeActiveProperty(), status);
+    if (!holdsActiveProperty()) [[unlikely]]
+        storeActiveProperty();
+    return task()->channelListCache.getChannelList(task()->activeChannelString, status);
 }
 
-const tNameList& tAccess::selectDevices()
+void tAccess::selectDevices()
 {
-    parseColonSyntaxStringToListW(storeActiveProperty(), _devices, status);
-    return _devices;
+    if (!holdsActiveProperty()) [[unlikely]]
+        storeActiveProperty();
+    parseColonSyntaxStringToListW(task()->activeChannelString, _devices, status);
 }
 
 const tWideString& tAccess::selectObject(tManagerLookup lookup)

@@ -139,8 +139,9 @@ public:
 
     /// The channels that the active property names. It replaces the task's active-channel string.
     const tNameList& selectChannels();
-    /// The same for devices and their timing objects; none stands for all.
-    const tNameList& selectDevices();
+    /// The same for devices and their timing objects, into `devices()`; none stands for all.
+    void selectDevices();
+    const tNameList& devices() const { return _devices; }
     /// The active property as the name of an object in the caller's session.
     const tWideString& selectObject(tManagerLookup lookup = tManagerLookup::whenNeeded);
 
@@ -158,7 +159,10 @@ private:
     [[gnu::cold]] void logCallParameters(const tAccessSteps& steps, const void* value);
     [[gnu::cold]] void logCallResults(const tAccessSteps& steps, const void* value);
 
-    const tWideString& storeActiveProperty();
+    /// Whether the task's active-channel string holds the active property already; an empty one is stored here.
+    bool holdsActiveProperty();
+    /// Converts the active property into the task's active-channel string.
+    [[gnu::cold]] void storeActiveProperty();
 
     const tArguments& _arguments;
     // What was selected. It is kept here so that no accessor needs code of its own to free it.

@@ -30,7 +30,7 @@ struct tAllDevices {
 };
 
 struct tNamedDevices {
-    explicit tNamedDevices(tAccess& access) : call(access), names(access.selectDevices()) {}
+    explicit tNamedDevices(tAccess& access) : call(access), names(access.devices()) { access.selectDevices(); }
 
     /// The framework chooses one object to answer for all, so nothing is compared.
     template <class tClass>
