@@ -110,31 +110,38 @@ void checkStringVectorAllocation(const tVector<tWideString>& value, tStatus2& st
 
 namespace {
 
-/// `setValue`, which can be told that the attribute does not hold the value already.
+/// False, with an error when the owner refuses and no committal strategy decides, when the attribute may not change.
 template <class T, class S>
-[[gnu::noinline]] uint32_t setValueUnlessHeld(tAttribute<T, S>& attribute, const T& value, tAttributeState state,
-                                              bool mayHold, tStatus2& status)
+[[gnu::always_inline]] inline bool admitsChange(tAttribute<T, S>& attribute, tStatus2& status)
+{
+    if (status.isFatal())
+        return false;
+    if (attribute.owner->refusesChange(status) && !attribute.committalStrategy) {
+        attribute.setStatusAndDescription(kErrorAttributeChangeRefused, status);
+        return false;
+    }
+    return true;
+}
+
+/// A number cannot fail to be copied, so without a coercion it goes straight into place.
+template <class T, class S>
+[[gnu::always_inline]] inline uint32_t storeNumber(tAttribute<T, S>& attribute, const T& value, tAttributeState state,
+                                                   const tStatus2& status)
 {
     if (status.isFatal())
         return 0;
-    if (attribute.owner->refusesChange(status) && !attribute.committalStrategy) {
-        attribute.setStatusAndDescription(kErrorAttributeChangeRefused, status);
-        return 0;
-    }
-    if (mayHold && holds(attribute, value, state))
-        return 0;
+    attribute.state = state;
+    attribute.verified = 0;
+    attribute.desiredValue = value;
+    attribute.coercedValue = value;
+    return 1;
+}
 
-    // A number cannot fail to be copied, so without a coercion it goes straight into place.
-    if constexpr (std::is_trivially_copyable_v<T>)
-        if (!attribute.coercionStrategy) {
-            if (status.isFatal())
-                return 0;
-            attribute.state = state;
-            attribute.verified = 0;
-            attribute.desiredValue = value;
-            attribute.coercedValue = value;
-            return 1;
-        }
+/// Stores a value that is copied aside first, for its coercion or because its copy can fail.
+template <class T, class S>
+[[gnu::noinline]] uint32_t storeCopy(tAttribute<T, S>& attribute, const T& value, tAttributeState state,
+                                     tStatus2& status)
+{
     tSetting<T, S> setting{state, 0, value, value};
     if (attribute.coercionStrategy && setting.isComplete(status))
         attribute.coercionStrategy->coerce(setting.coercedValue, attribute.id, attribute.coercionContext, status);
@@ -142,6 +149,29 @@ template <class T, class S>
         return 0;
     setting.moveInto(attribute);
     return 1;
+}
+
+/// Stores a value once the attribute admits the change.
+template <class T, class S>
+[[gnu::always_inline]] inline uint32_t store(tAttribute<T, S>& attribute, const T& value, tAttributeState state,
+                                             tStatus2& status)
+{
+    if constexpr (std::is_trivially_copyable_v<T>)
+        if (!attribute.coercionStrategy)
+            return storeNumber(attribute, value, state, status);
+    return storeCopy(attribute, value, state, status);
+}
+
+/// `setValue`, which can be told that the attribute does not hold the value already.
+template <class T, class S>
+[[gnu::noinline]] uint32_t setValueUnlessHeld(tAttribute<T, S>& attribute, const T& value, tAttributeState state,
+                                              bool mayHold, tStatus2& status)
+{
+    if (!admitsChange(attribute, status))
+        return 0;
+    if (mayHold && holds(attribute, value, state))
+        return 0;
+    return store(attribute, value, state, status);
 }
 
 } // namespace
@@ -197,7 +227,11 @@ uint32_t setAttribute(tAttribute<T, S>& attribute, const std::type_identity_t<T>
         return setAndCommit(attribute, value, state, status);
     if (holds(attribute, value, state))
         return 0;
-    return setValueUnlessHeld(attribute, value, state, false, status);
+    // A number is set here, without another call.
+    if constexpr (std::is_trivially_copyable_v<T>)
+        return admitsChange(attribute, status) ? store(attribute, value, state, status) : 0;
+    else
+        return setValueUnlessHeld(attribute, value, state, false, status);
 }
 
 template <class T, class S>
