@@ -20,16 +20,21 @@ template <class tClass>
 inline constexpr bool kIsObservable = !std::same_as<tClass, typename tClass::tPlain>;
 
 /// The object as a `tClass`. A null object or one of another class gives null and a bare `kErrorWrongClass`, which
-/// callers take as the hint to try a wider type. Null under an error.
+/// callers take as the hint to try a wider type. For a status that holds no error.
 template <class tClass>
-tClass* castToAttribute(iAttribute* object, tStatus2& status)
+tClass* castCleanToAttribute(iAttribute* object, tStatus2& status)
 {
-    if (status.isFatal())
-        return nullptr;
     tClass* attribute = nQOKEL100::objectCast<tClass>(object);
     if (!attribute) [[unlikely]]
         status.setCode(kErrorWrongClass);
     return attribute;
+}
+
+/// The same for any status; null under an error.
+template <class tClass>
+tClass* castToAttribute(iAttribute* object, tStatus2& status)
+{
+    return status.isFatal() ? nullptr : castCleanToAttribute<tClass>(object, status);
 }
 
 inline constexpr auto& castToF64Attribute = castToAttribute<tF64Attribute>;

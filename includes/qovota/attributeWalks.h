@@ -59,7 +59,8 @@ inline constexpr tChangeKind kResetKind = kIsObservable<tClass> ? tChangeKind::o
 /// Whether a plain attribute will do where an observable one is asked for.
 enum class tMatch { exact, orPlain };
 
-/// Calls `use` with the object as its class, or gives `failure` when it is of another.
+/// Calls `use` with the object as its class, or gives `failure` when it is of another. A walk takes its steps only
+/// while the status holds no error.
 template <class tClass, tMatch kMatch, class tResult>
 tResult useAs(iAttribute* object, tResult failure, tStatus2& status, auto use)
 {
@@ -68,7 +69,7 @@ tResult useAs(iAttribute* object, tResult failure, tStatus2& status, auto use)
             return use(*observable);
         return useAs<typename tClass::tPlain, kMatch>(object, failure, status, use);
     } else {
-        tClass* attribute = castToAttribute<tClass>(object, status);
+        tClass* attribute = castCleanToAttribute<tClass>(object, status);
         return attribute ? use(*attribute) : failure;
     }
 }
