@@ -35,18 +35,19 @@ using tChangeStep = tStep<tChange>;
 enum class tReadKind { plain, observable, desired };
 enum class tChangeKind { set, observableSet, reset, observableReset };
 
-void readChannels(tTask* task, const tNameList& names, tAttributeID id, tReadKind kind, tReadStep step,
+void readChannels(tTask* task, const tNameList& names, tAttributeID id, tReadKind kind, const tReadStep& step,
                   tStatus2& status);
-void changeChannels(tTask* task, const tNameList& names, tAttributeID id, tChangeKind kind, tChangeStep step,
+void changeChannels(tTask* task, const tNameList& names, tAttributeID id, tChangeKind kind, const tChangeStep& step,
                     tStatus2& status);
 
-void readDevices(tTask* task, tAttributeID id, tReadStep step, tStatus2& status);
-void changeDevices(tTask* task, tAttributeID id, tChangeStep step, tStatus2& status);
-void changeNamedDevices(tTask* task, const tNameList& names, tAttributeID id, tChangeKind kind, tChangeStep step,
+void readDevices(tTask* task, tAttributeID id, const tReadStep& step, tStatus2& status);
+void changeDevices(tTask* task, tAttributeID id, const tChangeStep& step, tStatus2& status);
+void changeNamedDevices(tTask* task, const tNameList& names, tAttributeID id, tChangeKind kind, const tChangeStep& step,
                         tStatus2& status);
 
-void readTiming(tTask* task, const tNameList& names, tAttributeID id, tReadKind kind, tReadStep step, tStatus2& status);
-void changeTiming(tTask* task, const tNameList& names, tAttributeID id, tChangeKind kind, tChangeStep step,
+void readTiming(tTask* task, const tNameList& names, tAttributeID id, tReadKind kind, const tReadStep& step,
+                tStatus2& status);
+void changeTiming(tTask* task, const tNameList& names, tAttributeID id, tChangeKind kind, const tChangeStep& step,
                   tStatus2& status);
 
 template <class tClass>

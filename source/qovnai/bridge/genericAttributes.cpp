@@ -35,7 +35,7 @@ constexpr uint32_t kTimingChangeLines[] = {1732, 1967, 1787, 2026};
 
 /// Takes the step on one object after the other until it fails or finds a difference; false for a difference.
 template <class tObjects>
-bool allAgree(const tObjects& objects, tReadStep step, const tStatus2& status)
+bool allAgree(const tObjects& objects, const tReadStep& step, const tStatus2& status)
 {
     for (iAttribute* object : objects) {
         if (status.isFatal())
@@ -57,7 +57,7 @@ void checkReadList(const tAttributeList& objects, uint32_t line, tStatus2& statu
 /// Takes the step on one object after the other until it fails, and gives whether any changed. `onFailure` gets the
 /// position of the object that failed and what its step gave.
 template <class tObjects>
-bool changeEach(const tObjects& objects, tChangeStep step, const tStatus2& status, auto onFailure)
+bool changeEach(const tObjects& objects, const tChangeStep& step, const tStatus2& status, auto onFailure)
 {
     bool anyChanged = false;
     uint32_t position = 0;
@@ -75,7 +75,7 @@ bool changeEach(const tObjects& objects, tChangeStep step, const tStatus2& statu
 
 /// `changeEach` for the families that name the object on which a set failed.
 bool changeEachNamed(tTask* task, const tNameList& names, tAttributeID id, const tAttributeList& objects,
-                     tChangeKind kind, tChangeStep step, decltype(getChannelAttributeErrorContext)& getContext,
+                     tChangeKind kind, const tChangeStep& step, decltype(getChannelAttributeErrorContext)& getContext,
                      tStatus2& status)
 {
     return changeEach(objects, step, status, [&](uint32_t position, tChange change) {
@@ -91,7 +91,7 @@ bool changeEachNamed(tTask* task, const tNameList& names, tAttributeID id, const
 
 } // namespace
 
-void readChannels(tTask* task, const tNameList& names, tAttributeID id, tReadKind kind, tReadStep step,
+void readChannels(tTask* task, const tNameList& names, tAttributeID id, tReadKind kind, const tReadStep& step,
                   tStatus2& status)
 {
     const tChannelReadLines& lines = kChannelReadLines[static_cast<size_t>(kind)];
@@ -111,7 +111,7 @@ void readChannels(tTask* task, const tNameList& names, tAttributeID id, tReadKin
         setStatusWithAttributeID(id, kErrorNamedChannelsDiffer, at(lines.differForSeveralNames), status);
 }
 
-void changeChannels(tTask* task, const tNameList& names, tAttributeID id, tChangeKind kind, tChangeStep step,
+void changeChannels(tTask* task, const tNameList& names, tAttributeID id, tChangeKind kind, const tChangeStep& step,
                     tStatus2& status)
 {
     tAttributeList objects;
@@ -131,7 +131,7 @@ void changeChannels(tTask* task, const tNameList& names, tAttributeID id, tChang
     status.merge(endStatus);
 }
 
-void readDevices(tTask* task, tAttributeID id, tReadStep step, tStatus2& status)
+void readDevices(tTask* task, tAttributeID id, const tReadStep& step, tStatus2& status)
 {
     verifyAttributes(task, status);
     tAttributeVector objects;
@@ -140,7 +140,7 @@ void readDevices(tTask* task, tAttributeID id, tReadStep step, tStatus2& status)
         setStatusWithAttributeID(id, kErrorDevicesDiffer, at(954), status);
 }
 
-void changeDevices(tTask* task, tAttributeID id, tChangeStep step, tStatus2& status)
+void changeDevices(tTask* task, tAttributeID id, const tChangeStep& step, tStatus2& status)
 {
     tAttributeVector objects;
     getDeviceAttributePtrVtr(task, id, objects, status);
@@ -151,7 +151,7 @@ void changeDevices(tTask* task, tAttributeID id, tChangeStep step, tStatus2& sta
     }
 }
 
-void changeNamedDevices(tTask* task, const tNameList& names, tAttributeID id, tChangeKind kind, tChangeStep step,
+void changeNamedDevices(tTask* task, const tNameList& names, tAttributeID id, tChangeKind kind, const tChangeStep& step,
                         tStatus2& status)
 {
     tAttributeList objects;
@@ -161,7 +161,8 @@ void changeNamedDevices(tTask* task, const tNameList& names, tAttributeID id, tC
         setAttributeStateNotVerified(task, status);
 }
 
-void readTiming(tTask* task, const tNameList& names, tAttributeID id, tReadKind kind, tReadStep step, tStatus2& status)
+void readTiming(tTask* task, const tNameList& names, tAttributeID id, tReadKind kind, const tReadStep& step,
+                tStatus2& status)
 {
     if (status.isFatal())
         return;
@@ -178,7 +179,7 @@ void readTiming(tTask* task, const tNameList& names, tAttributeID id, tReadKind 
         setStatusWithAttributeID(id, kErrorTimingDiffers, at(lines.differ), status);
 }
 
-void changeTiming(tTask* task, const tNameList& names, tAttributeID id, tChangeKind kind, tChangeStep step,
+void changeTiming(tTask* task, const tNameList& names, tAttributeID id, tChangeKind kind, const tChangeStep& step,
                   tStatus2& status)
 {
     tAttributeList objects;
