@@ -26,12 +26,15 @@ int32_t forwardToTask(tExportName name, tTask* task, tTextTarget errorOutput, tO
                       tParameters&&... parameters)
 {
     tCall call(name, task, errorOutput, [&](tCall& opened) { opened.logParameters(taskName(task), parameters...); });
-    const tTaskLock lock(task, call.status);
-    if constexpr (kAfterError == tAfterError::call)
-        call.forward(operation, task, parameters...);
-    else
-        call.forwardIfClean(operation, task, parameters...);
-    return call.finish(parameters...);
+    {
+        const tTaskLock lock(task, call.status);
+        if constexpr (kAfterError == tAfterError::call)
+            call.forward(operation, task, parameters...);
+        else
+            call.forwardIfClean(operation, task, parameters...);
+        call.finish(parameters...);
+    }
+    return call.code();
 }
 
 /// For an operation that must not wait for a call that holds the task's lock.

@@ -191,6 +191,10 @@ public:
         return status.getCode();
     }
 
+    /// The code that the export returns, for a frame that logs its results under a lock: read once the lock is
+    /// released, which changes no status, where the end of the call reads it too.
+    int32_t code() const { return status.getCode(); }
+
     /// Writes the error report when the status calls for one.
     void report(tTextTarget target) const;
     /// Fills the error output now instead of at the end, for the exports that log it filled.

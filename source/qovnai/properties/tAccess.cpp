@@ -58,10 +58,14 @@ int32_t accessAs(const tAccessor& called, const tArguments& arguments, const tAc
     };
     if constexpr (kSubject == tSubject::task) {
         // Released before the error report is written.
-        const tTaskLock lock(static_cast<tTask*>(arguments.subject), call.status);
-        steps.work(call, value, selection);
+        {
+            const tTaskLock lock(static_cast<tTask*>(arguments.subject), call.status);
+            steps.work(call, value, selection);
+            if constexpr (kEnding == tEnding::logUnderLock)
+                results();
+        }
         if constexpr (kEnding == tEnding::logUnderLock)
-            return results();
+            return call.code();
     } else
         steps.work(call, value, selection);
     if constexpr (kEnding == tEnding::logAfterReport)

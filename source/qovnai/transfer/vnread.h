@@ -83,10 +83,13 @@ template <class tOutput, class tWork>
             work(steps);
         }
         if (read.log != tReadLog::afterReport)
-            return call.finish(output, errorReport());
+            call.finish(output, errorReport());
     }
-    call.reportNow();
-    return call.finish(output, errorTextAsGiven("extendedErrorInfo"));
+    if (read.log == tReadLog::afterReport) {
+        call.reportNow();
+        return call.finish(output, errorTextAsGiven("extendedErrorInfo"));
+    }
+    return call.code();
 }
 
 template <class tOutput, class tWork>

@@ -37,9 +37,12 @@ template <class tWork, class... tData>
         opened.logParameters(taskName(request.task), number("timeout", request.timeout),
                              boolean("autoStart", request.autoStart), data...);
     });
-    const tTaskLock lock(request.task, call.status);
-    writeUnderLock(call, request, work, data...);
-    return call.finish(writtenCount(request), errorReport());
+    {
+        const tTaskLock lock(request.task, call.status);
+        writeUnderLock(call, request, work, data...);
+        call.finish(writtenCount(request), errorReport());
+    }
+    return call.code();
 }
 
 template <class tArray>
