@@ -1,5 +1,6 @@
-// Values are copied aside first and moved into place afterwards. Moving cannot fail, so a lack of memory leaves no
-// damaged value in an attribute and cannot stop a rollback.
+// Values that take memory, or that a coercion may change, are copied aside first and moved into place afterwards.
+// Moving cannot fail, so a lack of memory leaves no damaged value in an attribute and cannot stop a rollback. A number
+// without a coercion is stored in place, which cannot fail either.
 #include "qotov/tAttribute.h"
 
 namespace nQOVNAI100 {

@@ -110,7 +110,8 @@ struct tAccessSteps {
     tLogType idType;
     /// Logs the value's parameters; null for none.
     void (*logParameters)(tAccess& call, const void* value);
-    /// Runs under the task's lock; `selection` is what the accessor's objects need beside the call.
+    /// Runs under the task's lock when the subject is a task; `selection` is what the accessor's objects need beside
+    /// the call.
     void (*work)(tAccess& call, void* value, const void* selection);
     /// Logs the value's results; null for none.
     void (*logResults)(tAccess& call, const void* value);

@@ -20,11 +20,10 @@ public:
             registerTaskAbortCleanup(task, status);
     }
 
-    /// Unregisters in the run-time where the routine was registered.
     ~tVNAbortRegistrar()
     {
-        if (_registeredWith)
-            _registeredWith(nullptr, nullptr, kCleanupOnAbort);
+        if (_isRegistered)
+            RTSetCleanupProc(nullptr, nullptr, kCleanupOnAbort);
     }
     tVNAbortRegistrar(const tVNAbortRegistrar&) = delete;
     tVNAbortRegistrar& operator=(const tVNAbortRegistrar&) = delete;
@@ -34,15 +33,12 @@ private:
     {
         if (status.isFatal())
             return;
-        const auto setCleanup = RTSetCleanupProc.resolved();
-        if (setCleanup(DAQAbortTaskFromVNAbortButton, task, kCleanupOnAbort) == kHostNoError) [[likely]]
-            _registeredWith = setCleanup;
-        else
+        _isRegistered = RTSetCleanupProc(DAQAbortTaskFromVNAbortButton, task, kCleanupOnAbort) == kHostNoError;
+        if (!_isRegistered) [[unlikely]]
             setStatus(status, kErrorCleanupRegistrationFailed, {"tVNAbortRegistrar", 118});
     }
 
-    /// Null unless the routine is registered.
-    decltype(RTSetCleanupProc)::tFunction _registeredWith = nullptr;
+    bool _isRegistered = false;
 };
 
 } // namespace nQOVNAI100
