@@ -92,32 +92,44 @@ TEST_F(Resolver, AnAddressIsRememberedForTheSoleRuntimeOfOneHandOver)
     void* const other = nHost::loadModule("vnrt2");
     tResolverRecord record{kFunction};
     tRememberedAddress remembered;
-    EXPECT_EQ(addressOf(record, remembered), nOS::findSymbol(own, kFunction));
+    EXPECT_EQ(findAddress(record, remembered), nOS::findSymbol(own, kFunction));
     EXPECT_EQ(remembered.address, nOS::findSymbol(own, kFunction));
 
     SetVNRTModule(other);
-    EXPECT_EQ(addressOf(record, remembered), nOS::findSymbol(other, kFunction));
+    EXPECT_EQ(findAddress(record, remembered), nOS::findSymbol(other, kFunction));
 
     const tThreadLocalSlot slot;
     slot.set(own);
     SetVNRTTLSIndex(slot.index());
-    EXPECT_EQ(addressOf(record, remembered), nOS::findSymbol(own, kFunction)) << "each thread names its run-time";
+    EXPECT_EQ(findAddress(record, remembered), nOS::findSymbol(own, kFunction)) << "each thread names its run-time";
     SetVNRTTLSIndex(kNoSlot);
     SetVNRTModule(own);
+}
+
+TEST_F(Resolver, ARememberedAddressIsNotUsedForAnotherVersionUnderTheSameHandle)
+{
+    tResolverRecord record{kFunction};
+    tRememberedAddress remembered;
+    void* const address = findAddress(record, remembered);
+    int stale = 0;
+    ++remembered.key;
+    remembered.address = &stale;
+    EXPECT_EQ(findAddress(record, remembered), address);
+    EXPECT_EQ(remembered.address, address);
 }
 
 TEST_F(Resolver, AnAddressThatIsBeingRememberedIsNotUsed)
 {
     tResolverRecord record{kFunction};
     tRememberedAddress remembered;
-    void* const address = addressOf(record, remembered);
+    void* const address = findAddress(record, remembered);
 
     const tThreadLocalSlot slot;
     for (const bool hasSoleRuntime : {true, false}) {
         SetVNRTTLSIndex(hasSoleRuntime ? kNoSlot : slot.index());
         remembered.generation = tRememberedAddress::kBeingWritten;
         remembered.address = nullptr;
-        EXPECT_EQ(addressOf(record, remembered), address) << hasSoleRuntime;
+        EXPECT_EQ(findAddress(record, remembered), address) << hasSoleRuntime;
     }
     SetVNRTTLSIndex(kNoSlot);
 }

@@ -15,6 +15,10 @@ constexpr uint32_t kNoThreadLocalSlot = UINT32_MAX;
 
 constinit std::atomic<nOS::tModule> storedModule = nullptr;
 constinit std::atomic<uint32_t> threadLocalSlot = kNoThreadLocalSlot;
+/// Names the host's last hand-over of its run-time: even while every thread runs in the one run-time handed over
+/// (no thread-local slot), odd otherwise. It grows with each hand-over and never comes back to a value; it is odd
+/// before the first.
+constinit std::atomic<uint64_t> soleRuntimeGeneration = 1;
 
 /// A slot's fields at one moment.
 struct tSlotView {
@@ -102,18 +106,21 @@ inline void* addressIn(const tSlot& slot, nOS::tModule module, uint32_t key)
     return view.module == module && view.key == key && view.isFinished ? view.address : nullptr;
 }
 
-[[gnu::noinline]] void* resolveInCurrentModule(tResolverRecord& record)
+void* addressInModule(tResolverRecord& record, nOS::tModule module, uint32_t key)
 {
-    const nOS::tModule module = getHostRuntimeModule();
-    if (!module) [[unlikely]]
-        nOS::exitWithFatalError("varnelov.lib was not called from a Varnelo process.");
-
-    const uint32_t key = nOS::getModuleKey(module);
     for (const tSlot& slot : record.slots) {
         if (void* address = addressIn(slot, module, key))
             return address;
     }
     return resolveByName(record, module, key);
+}
+
+[[gnu::noinline]] void* resolveInCurrentModule(tResolverRecord& record)
+{
+    const nOS::tModule module = getHostRuntimeModule();
+    if (!module) [[unlikely]]
+        nOS::exitWithFatalError("varnelov.lib was not called from a Varnelo process.");
+    return addressInModule(record, module, nOS::getModuleKey(module));
 }
 
 /// Gives the hand-over a new generation, after the stored module or slot has changed.
@@ -128,29 +135,45 @@ void renewGeneration()
     }
 }
 
-} // namespace
-
-// Odd: nothing was handed over yet.
-constinit std::atomic<uint64_t> soleRuntimeGeneration = 1;
-
-void* resolveAndRemember(tResolverRecord& record, tRememberedAddress& remembered, uint64_t handOver)
+/// Resolves through the slots, and remembers the address when the hand-over has a sole run-time.
+[[gnu::noinline]] void* resolveAndRemember(tResolverRecord& record, tRememberedAddress& remembered, uint64_t handOver)
 {
     // The generation was read before the module: an address found now belongs to that hand-over or a later one,
     // and a later one has a generation of its own.
-    void* const address = HostStubResolver(record);
+    const nOS::tModule module = storedModule.load(std::memory_order_acquire);
+    if (handOver % 2 != 0 || !module)
+        return HostStubResolver(record);
+    const uint32_t key = nOS::getModuleKey(module);
+    void* const address = addressInModule(record, module, key);
     uint64_t seen = remembered.generation.load(std::memory_order_relaxed);
-    if (handOver % 2 == 0 && seen != tRememberedAddress::kBeingWritten &&
+    if (seen != tRememberedAddress::kBeingWritten &&
         remembered.generation.compare_exchange_strong(seen, tRememberedAddress::kBeingWritten,
                                                       std::memory_order_acq_rel)) {
+        remembered.key.store(key, std::memory_order_release);
         remembered.address.store(address, std::memory_order_release);
         remembered.generation.store(handOver, std::memory_order_release);
     }
     return address;
 }
 
+} // namespace
+
 void* findAddress(tResolverRecord& record, tRememberedAddress& remembered)
 {
-    return addressOf(record, remembered);
+    const uint64_t handOver = soleRuntimeGeneration.load(std::memory_order_acquire);
+    if (remembered.generation.load(std::memory_order_acquire) == handOver) [[likely]] {
+        // What was stored after the generation was read is stored with release order, so that reading it with
+        // acquire order shows the changed generation too. On x86 these are plain moves.
+        const uint32_t key = remembered.key.load(std::memory_order_acquire);
+        void* const found = remembered.address.load(std::memory_order_acquire);
+        const nOS::tModule module = storedModule.load(std::memory_order_acquire);
+        // The module's key is read at every call, as the slots do: another version of the run-time may have been
+        // loaded under the same handle.
+        if (remembered.generation.load(std::memory_order_relaxed) == handOver && module &&
+            nOS::getModuleKey(module) == key) [[likely]]
+            return found;
+    }
+    return resolveAndRemember(record, remembered, handOver);
 }
 
 nOS::tModule getHostRuntimeModule()
