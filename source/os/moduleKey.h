@@ -1,34 +1,41 @@
-// Apart from os.h because it needs the system's headers: every call to the host asks for a key, so it is inline.
+// Every call to the host asks for a key, so it is inline. It reads the loaded image by offsets, so that the headers
+// that call the host need no system header; the system's sources check each offset against the system's own types.
 #pragma once
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <link.h>
-#endif
+#include <cstring>
 
 #include "os/os.h"
 
 namespace nQOVNAI100::nOS {
 
+#ifdef _WIN32
+/// Where the image's first header gives the offset of its NT headers (`IMAGE_DOS_HEADER::e_lfanew`).
+inline constexpr size_t kNtHeadersOffsetField = 0x3C;
+/// Where the NT headers hold the major and then the minor image version, 16 bits each.
+inline constexpr size_t kImageVersionField = 68;
+#else
+/// Where a loaded module's entry gives the address of its dynamic section (`link_map::l_ld`).
+inline constexpr size_t kDynamicSectionField = 16;
+#endif
+
 /// Tells a module from another one that was loaded under the same handle before. Takes no lock.
 inline uint32_t getModuleKey(tModule module)
 {
-#ifdef _WIN32
-    // A handle is the address of the mapped image.
     const auto* image = static_cast<const std::byte*>(module);
-    const auto* headers =
-        reinterpret_cast<const IMAGE_NT_HEADERS*>(image + static_cast<const IMAGE_DOS_HEADER*>(module)->e_lfanew);
-    return headers->OptionalHeader.MajorImageVersion | uint32_t{headers->OptionalHeader.MinorImageVersion} << 16;
+#ifdef _WIN32
+    // A handle is the address of the mapped image. The word holds the major version in its low half.
+    int32_t headersOffset = 0;
+    std::memcpy(&headersOffset, image + kNtHeadersOffsetField, sizeof(headersOffset));
+    uint32_t version = 0;
+    std::memcpy(&version, image + headersOffset + kImageVersionField, sizeof(version));
+    return version;
 #else
-    // ELF has no image version. What the key must tell is whether addresses found earlier still hold, so it is made
-    // of the place where the module lies and the size of its file. A program at a fixed address is never unloaded.
-    constexpr int kPageBits = 12;
-    const uintptr_t base = static_cast<const link_map*>(module)->l_addr;
-    if (base == 0)
-        return 1;
-    const auto* header = reinterpret_cast<const ElfW(Ehdr)*>(base); // NOLINT(performance-no-int-to-ptr)
-    return static_cast<uint32_t>((base >> kPageBits) + (header->e_shoff << kPageBits));
+    // ELF has no image version. What the key must tell is whether addresses found earlier still hold, so it is the
+    // place of the module's dynamic section: it moves with the place where the module lies and with the size of
+    // what comes before it in the file. The section is aligned, so the lowest bit is free to keep the key from 0.
+    uintptr_t dynamicSection = 0;
+    std::memcpy(&dynamicSection, image + kDynamicSectionField, sizeof(dynamicSection));
+    return static_cast<uint32_t>(dynamicSection) | 1;
 #endif
 }
 

@@ -1,6 +1,7 @@
 #include "os/os.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <new>
 
@@ -9,9 +10,13 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include "os/moduleKey.h"
+
 namespace nQOVNAI100::nOS {
 
 namespace {
+
+static_assert(offsetof(link_map, l_ld) == kDynamicSectionField);
 
 /// A module's file, in a folder that is empty or ends in a slash.
 class tFileName {

@@ -1,13 +1,20 @@
 #include "os/os.h"
 
 #include <climits>
+#include <cstddef>
 #include <new>
 
 #include <windows.h>
 
+#include "os/moduleKey.h"
+
 namespace nQOVNAI100::nOS {
 
 namespace {
+
+static_assert(offsetof(IMAGE_DOS_HEADER, e_lfanew) == kNtHeadersOffsetField);
+static_assert(offsetof(IMAGE_NT_HEADERS, OptionalHeader.MajorImageVersion) == kImageVersionField &&
+              offsetof(IMAGE_NT_HEADERS, OptionalHeader.MinorImageVersion) == kImageVersionField + 2);
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
 static_assert(kSystemCodePage == CP_ACP && kUTF8CodePage == CP_UTF8);

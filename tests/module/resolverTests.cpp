@@ -86,52 +86,83 @@ TEST_F(Resolver, ASlotIsAimedAnewWhenOnlyItsHandleOrItsKeyStillMatches)
     }
 }
 
-TEST_F(Resolver, AnAddressIsRememberedForTheSoleRuntimeOfOneHandOver)
+constexpr size_t kIndex = static_cast<size_t>(tHostFunctionIndex::StrLen);
+
+TEST_F(Resolver, AnAddressIsBoundForTheSoleRuntimeOfAHandOver)
 {
     void* const own = nHost::runtimeModule();
     void* const other = nHost::loadModule("vnrt2");
     tResolverRecord record{kFunction};
-    tRememberedAddress remembered;
-    EXPECT_EQ(findAddress(record, remembered), nOS::findSymbol(own, kFunction));
-    EXPECT_EQ(remembered.address, nOS::findSymbol(own, kFunction));
+    EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(own, kFunction));
+    std::atomic<void*>& bound = soleRuntimeBinding.load()->addresses[kIndex];
+    EXPECT_EQ(bound, nOS::findSymbol(own, kFunction));
+    int marker = 0;
+    bound = &marker;
+    EXPECT_EQ(findAddress<kIndex>(record), &marker) << "a bound address saves the look-up";
+    bound = nullptr;
+    EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(own, kFunction));
+    EXPECT_EQ(bound, nOS::findSymbol(own, kFunction)) << "an address is bound when it is first resolved";
 
     SetVNRTModule(other);
-    EXPECT_EQ(findAddress(record, remembered), nOS::findSymbol(other, kFunction));
+    EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(other, kFunction));
 
     const tThreadLocalSlot slot;
     slot.set(own);
     SetVNRTTLSIndex(slot.index());
-    EXPECT_EQ(findAddress(record, remembered), nOS::findSymbol(own, kFunction)) << "each thread names its run-time";
+    EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(own, kFunction)) << "each thread names its run-time";
     SetVNRTTLSIndex(kNoSlot);
     SetVNRTModule(own);
+    EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(own, kFunction));
 }
 
-TEST_F(Resolver, ARememberedAddressIsNotUsedForAnotherVersionUnderTheSameHandle)
+TEST_F(Resolver, ABindingIsNotUsedForAnotherVersionUnderTheSameHandle)
 {
     tResolverRecord record{kFunction};
-    tRememberedAddress remembered;
-    void* const address = findAddress(record, remembered);
+    void* const address = findAddress<kIndex>(record);
+    tRuntimeBinding& binding = *soleRuntimeBinding.load();
     int stale = 0;
-    ++remembered.key;
-    remembered.address = &stale;
-    EXPECT_EQ(findAddress(record, remembered), address);
-    EXPECT_EQ(remembered.address, address);
+    binding.addresses[kIndex] = &stale;
+    ++binding.key;
+    EXPECT_EQ(findAddress<kIndex>(record), address);
+    EXPECT_NE(soleRuntimeBinding.load(), &binding);
+    EXPECT_EQ(findAddress<kIndex>(record), address);
+
+    --binding.key;
+    binding.addresses[kIndex] = address;
 }
 
-TEST_F(Resolver, AnAddressThatIsBeingRememberedIsNotUsed)
+TEST_F(Resolver, ABindingOutlivesNoHandOverThatRacesIt)
 {
-    tResolverRecord record{kFunction};
-    tRememberedAddress remembered;
-    void* const address = findAddress(record, remembered);
-
+    void* const own = nHost::runtimeModule();
+    void* const other = nHost::loadModule("vnrt2");
+    std::atomic<bool> isDone = false;
+    std::atomic<int> wrongAddresses = 0;
+    std::vector<std::thread> callers;
+    for (int i = 0; i < 4; ++i) {
+        callers.emplace_back([&] {
+            tResolverRecord record{kFunction};
+            while (!isDone) {
+                void* const address = findAddress<kIndex>(record);
+                wrongAddresses +=
+                    address != nOS::findSymbol(own, kFunction) && address != nOS::findSymbol(other, kFunction);
+            }
+        });
+    }
     const tThreadLocalSlot slot;
-    for (const bool hasSoleRuntime : {true, false}) {
-        SetVNRTTLSIndex(hasSoleRuntime ? kNoSlot : slot.index());
-        remembered.generation = tRememberedAddress::kBeingWritten;
-        remembered.address = nullptr;
-        EXPECT_EQ(findAddress(record, remembered), address) << hasSoleRuntime;
+    for (int round = 0; round < 2000; ++round) {
+        SetVNRTModule(round % 2 == 0 ? other : own);
+        SetVNRTTLSIndex(round % 3 == 0 ? slot.index() : kNoSlot);
     }
     SetVNRTTLSIndex(kNoSlot);
+    SetVNRTModule(other);
+    isDone = true;
+    for (std::thread& caller : callers)
+        caller.join();
+
+    EXPECT_EQ(wrongAddresses, 0);
+    tResolverRecord record{kFunction};
+    EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(other, kFunction)) << "the last hand-over holds";
+    SetVNRTModule(own);
 }
 
 } // namespace

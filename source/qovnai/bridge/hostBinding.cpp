@@ -15,10 +15,14 @@ constexpr uint32_t kNoThreadLocalSlot = UINT32_MAX;
 
 constinit std::atomic<nOS::tModule> storedModule = nullptr;
 constinit std::atomic<uint32_t> threadLocalSlot = kNoThreadLocalSlot;
-/// Names the host's last hand-over of its run-time: even while every thread runs in the one run-time handed over
-/// (no thread-local slot), odd otherwise. It grows with each hand-over and never comes back to a value; it is odd
-/// before the first.
-constinit std::atomic<uint64_t> soleRuntimeGeneration = 1;
+
+/// Stands for the binding while there is none: it has no address.
+constinit tRuntimeBinding noBinding;
+/// A binding for each run-time module and key handed over as the sole run-time, up to eight in the life of the
+/// process; beyond that, calls are served by the slots alone. A binding is never reused: a thread may still read it.
+constinit tRuntimeBinding bindings[8];
+
+enum : uint32_t { kFree, kBeingClaimed, kMade };
 
 /// A slot's fields at one moment.
 struct tSlotView {
@@ -123,57 +127,50 @@ void* addressInModule(tResolverRecord& record, nOS::tModule module, uint32_t key
     return addressInModule(record, module, nOS::getModuleKey(module));
 }
 
-/// Gives the hand-over a new generation, after the stored module or slot has changed.
-void renewGeneration()
+bool hasSoleRuntime(nOS::tModule module)
 {
-    uint64_t generation = soleRuntimeGeneration.load();
-    for (;;) {
-        const bool isSole = storedModule.load() && threadLocalSlot.load() == kNoThreadLocalSlot;
-        const uint64_t next = (generation | 1) + (isSole ? 1 : 2);
-        if (soleRuntimeGeneration.compare_exchange_weak(generation, next))
-            return;
-    }
+    return module && storedModule.load() == module && threadLocalSlot.load() == kNoThreadLocalSlot;
 }
 
-/// Resolves through the slots, and remembers the address when the hand-over has a sole run-time.
-[[gnu::noinline]] void* resolveAndRemember(tResolverRecord& record, tRememberedAddress& remembered, uint64_t handOver)
+/// The binding of the module and key, made when there is none; null when all are taken by others. Two threads may
+/// make one each for the same run-time: either serves.
+tRuntimeBinding* findBinding(nOS::tModule module, uint32_t key)
 {
-    // The generation was read before the module: an address found now belongs to that hand-over or a later one,
-    // and a later one has a generation of its own.
-    const nOS::tModule module = storedModule.load(std::memory_order_acquire);
-    if (handOver % 2 != 0 || !module)
-        return HostStubResolver(record);
-    const uint32_t key = nOS::getModuleKey(module);
-    void* const address = addressInModule(record, module, key);
-    uint64_t seen = remembered.generation.load(std::memory_order_relaxed);
-    if (seen != tRememberedAddress::kBeingWritten &&
-        remembered.generation.compare_exchange_strong(seen, tRememberedAddress::kBeingWritten,
-                                                      std::memory_order_acq_rel)) {
-        remembered.key.store(key, std::memory_order_release);
-        remembered.address.store(address, std::memory_order_release);
-        remembered.generation.store(handOver, std::memory_order_release);
+    for (tRuntimeBinding& binding : bindings) {
+        uint32_t state = binding.state.load(std::memory_order_acquire);
+        if (state == kFree && binding.state.compare_exchange_strong(state, kBeingClaimed)) {
+            binding.module = module;
+            binding.key = key;
+            binding.state.store(kMade, std::memory_order_release);
+            return &binding;
+        }
+        if (state == kMade && binding.module == module && binding.key == key)
+            return &binding;
     }
-    return address;
+    return nullptr;
 }
 
 } // namespace
 
-void* findAddress(tResolverRecord& record, tRememberedAddress& remembered)
+constinit std::atomic<tRuntimeBinding*> soleRuntimeBinding = &noBinding;
+
+void* bindAddress(tResolverRecord& record, size_t index)
 {
-    const uint64_t handOver = soleRuntimeGeneration.load(std::memory_order_acquire);
-    if (remembered.generation.load(std::memory_order_acquire) == handOver) [[likely]] {
-        // What was stored after the generation was read is stored with release order, so that reading it with
-        // acquire order shows the changed generation too. On x86 these are plain moves.
-        const uint32_t key = remembered.key.load(std::memory_order_acquire);
-        void* const found = remembered.address.load(std::memory_order_acquire);
-        const nOS::tModule module = storedModule.load(std::memory_order_acquire);
-        // The module's key is read at every call, as the slots do: another version of the run-time may have been
-        // loaded under the same handle.
-        if (remembered.generation.load(std::memory_order_relaxed) == handOver && module &&
-            nOS::getModuleKey(module) == key) [[likely]]
-            return found;
-    }
-    return resolveAndRemember(record, remembered, handOver);
+    const nOS::tModule module = storedModule.load();
+    if (!hasSoleRuntime(module))
+        return HostStubResolver(record);
+    const uint32_t key = nOS::getModuleKey(module);
+    void* const address = addressInModule(record, module, key);
+    tRuntimeBinding* binding = findBinding(module, key);
+    if (!binding)
+        return address;
+    binding->addresses[index].store(address, std::memory_order_release);
+    // A hand-over clears the binding after it has stored its module or slot. Whichever thread comes last sees the
+    // other's work: a binding aimed after the clearing is taken back here.
+    soleRuntimeBinding.store(binding);
+    if (!hasSoleRuntime(module))
+        soleRuntimeBinding.compare_exchange_strong(binding, &noBinding);
+    return address;
 }
 
 nOS::tModule getHostRuntimeModule()
@@ -202,15 +199,15 @@ void* HostStubResolver(tResolverRecord& record)
 
 void SetVNRTModule(void* module) noexcept
 {
-    nQOVNAI100::storedModule.store(module, std::memory_order_release);
-    nQOVNAI100::renewGeneration();
+    nQOVNAI100::storedModule.store(module);
+    nQOVNAI100::soleRuntimeBinding.store(&nQOVNAI100::noBinding);
     SetVNRTModuleHook();
 }
 
 void SetVNRTTLSIndex(uint32_t slot) noexcept
 {
-    nQOVNAI100::threadLocalSlot.store(slot, std::memory_order_release);
-    nQOVNAI100::renewGeneration();
+    nQOVNAI100::threadLocalSlot.store(slot);
+    nQOVNAI100::soleRuntimeBinding.store(&nQOVNAI100::noBinding);
     SetVNRTTLSIndexHook();
 }
 

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "moduleLinkage.h"
+#include "os/moduleKey.h"
 #include "os/os.h"
 #include "vnrt/managerFunctions.h"
 
@@ -37,43 +39,66 @@ struct tResolverRecord {
 /// The function's address in the current run-time. Ends the process when there is none.
 void* HostStubResolver(tResolverRecord& record);
 
-/// The address of one host function in the run-time of a hand-over, and that run-time's key, so that a call in the
-/// same run-time need not search the slots again.
-struct tRememberedAddress {
-    /// While a thread writes the address: a value that no hand-over reaches.
-    static constexpr uint64_t kBeingWritten = UINT64_MAX;
-
-    /// 0, the even generation of a hand-over with a sole run-time, or `kBeingWritten`. Whenever it names a
-    /// hand-over, the address is the function's in the run-time of that key.
-    std::atomic<uint64_t> generation{};
-    std::atomic<uint32_t> key{};
-    std::atomic<void*> address{};
+/// Each host function's place in a binding.
+enum class tHostFunctionIndex : uint8_t {
+#define QOVNAI_HOST_FUNCTION_INDEX(result, name, parameters) name,
+    VNRT_MANAGER_FUNCTIONS(QOVNAI_HOST_FUNCTION_INDEX)
+#undef QOVNAI_HOST_FUNCTION_INDEX
+        count
 };
 
-/// The function's address in the current run-time: the remembered one while the host's sole run-time is the one of
-/// its hand-over and key, otherwise the slots'. Ends the process when there is none.
-void* findAddress(tResolverRecord& record, tRememberedAddress& remembered);
+/// The addresses of the host functions in one run-time module of one key, each filled when it is first resolved
+/// there. Module and key are set before the binding is used and never change, and an address once filled holds
+/// while that module is loaded, so a thread reads a binding without any sequence.
+struct tRuntimeBinding {
+    nOS::tModule module = nullptr;
+    uint32_t key = 0;
+    /// Free, being claimed, or made (module and key set).
+    std::atomic<uint32_t> state{};
+    std::atomic<void*> addresses[static_cast<size_t>(tHostFunctionIndex::count)]{};
+};
+
+/// The binding of the run-time that the host has handed over for every thread, or one without addresses while
+/// there is no such run-time or its binding is not made yet.
+extern MODULE_LOCAL std::atomic<tRuntimeBinding*> soleRuntimeBinding;
+
+/// The function's address through the slots; fills the sole run-time's binding on the way. Ends the process when
+/// there is none.
+[[gnu::cold]] void* bindAddress(tResolverRecord& record, size_t index);
+
+/// The function's address in the current run-time. The bound address is used while its run-time's key is the one
+/// of the module under the handle, which is read at every call: another version of the run-time may have been
+/// loaded under the same handle.
+template <size_t kIndex>
+void* findAddress(tResolverRecord& record)
+{
+    const tRuntimeBinding* const binding = soleRuntimeBinding.load(std::memory_order_acquire);
+    void* const address = binding->addresses[kIndex].load(std::memory_order_acquire);
+    if (address && nOS::getModuleKey(binding->module) == binding->key) [[likely]]
+        return address;
+    return bindAddress(record, kIndex);
+}
 
 /// Called like the host function that it stands for.
-template <class tSignature>
+template <class tSignature, size_t kIndex>
 class tHostFunction;
 
-template <class tResult, class... tParameters>
-class tHostFunction<tResult(tParameters...)> {
+template <class tResult, class... tParameters, size_t kIndex>
+class tHostFunction<tResult(tParameters...), kIndex> {
 public:
     constexpr explicit tHostFunction(const char* name) : _record{name} {}
 
     tResult operator()(tParameters... arguments)
     {
-        return reinterpret_cast<tResult (*)(tParameters...)>(findAddress(_record, _remembered))(arguments...);
+        return reinterpret_cast<tResult (*)(tParameters...)>(findAddress<kIndex>(_record))(arguments...);
     }
 
 private:
     tResolverRecord _record;
-    tRememberedAddress _remembered;
 };
 
-#define QOVNAI_HOST_FUNCTION(result, name, parameters) inline constinit tHostFunction<result parameters> name{#name};
+#define QOVNAI_HOST_FUNCTION(result, name, parameters)                                                                 \
+    inline constinit tHostFunction<result parameters, static_cast<size_t>(tHostFunctionIndex::name)> name{#name};
 VNRT_MANAGER_FUNCTIONS(QOVNAI_HOST_FUNCTION)
 #undef QOVNAI_HOST_FUNCTION
 
