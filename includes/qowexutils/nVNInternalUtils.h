@@ -10,20 +10,30 @@ namespace nQOVNAI100 {
 class tTextTarget {
 public:
     tTextTarget() = default;
-    tTextTarget(tTextOut text) : _handle(text.handle) {}
-    tTextTarget(tErrorOut text) : _handle(text.handle) {}
-    tTextTarget(tTextOut* text) : _variable(text ? &text->handle : nullptr) {}
-    tTextTarget(tErrorOut* text) : _variable(text ? &text->handle : nullptr) {}
+    tTextTarget(tTextOut text) : _target(reinterpret_cast<uintptr_t>(text.handle)) {}
+    tTextTarget(tErrorOut text) : _target(reinterpret_cast<uintptr_t>(text.handle)) {}
+    tTextTarget(tTextOut* text) : _target(text ? throughVariable(text->handle) : 0) {}
+    tTextTarget(tErrorOut* text) : _target(text ? throughVariable(text->handle) : 0) {}
 
-    bool exists() const { return _handle || _variable; }
+    bool exists() const { return _target != 0; }
     /// What it holds now.
-    tTextIn current() const { return {_variable ? *_variable : _handle}; }
+    tTextIn current() const { return {isThroughVariable() ? *variable() : reinterpret_cast<LStrHandle>(_target)}; }
 
 private:
     friend tHostError resizeLStr(tTextTarget target, int32_t length);
 
-    LStrHandle _handle = nullptr;
-    LStrHandle* _variable = nullptr;
+    // A handle, or the address of the variable that holds one with its lowest bit set. Both are aligned, and one
+    // word is one store in the frame of every call.
+    static constexpr uintptr_t kThroughVariable = 1;
+
+    static uintptr_t throughVariable(LStrHandle& variable)
+    {
+        return reinterpret_cast<uintptr_t>(&variable) | kThroughVariable;
+    }
+    bool isThroughVariable() const { return (_target & kThroughVariable) != 0; }
+    LStrHandle* variable() const { return reinterpret_cast<LStrHandle*>(_target & ~kThroughVariable); }
+
+    uintptr_t _target = 0;
 };
 
 /// The input behind a pointer to a handle; empty when the pointer is null.

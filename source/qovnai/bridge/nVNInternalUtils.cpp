@@ -12,7 +12,7 @@ tHostError resizeLStr(tTextTarget target, int32_t length)
     const size_t size = sizeof(LStr) + static_cast<size_t>(length);
     LStrHandle handle = target.current().handle;
     if (!handle)
-        handle = *target._variable = reinterpret_cast<LStrHandle>(DSNewHandle(size));
+        handle = *target.variable() = reinterpret_cast<LStrHandle>(DSNewHandle(size));
     else if (const tHostError error = DSSetHandleSize(handle, size))
         return error;
 
