@@ -13,9 +13,14 @@ namespace nQOVNAI100::nOS {
 inline constexpr size_t kNtHeadersOffsetField = 0x3C;
 /// Where the NT headers hold the major and then the minor image version, 16 bits each.
 inline constexpr size_t kImageVersionField = 68;
+/// How much of an image the key reads, at most, and the key of an image that is all zeros.
+inline constexpr size_t kKeyedImageSize = kImageVersionField + 4;
+inline constexpr uint32_t kZeroedImageKey = 0;
 #else
 /// Where a loaded module's entry gives the address of its dynamic section (`link_map::l_ld`).
 inline constexpr size_t kDynamicSectionField = 16;
+inline constexpr size_t kKeyedImageSize = kDynamicSectionField + 8;
+inline constexpr uint32_t kZeroedImageKey = 1;
 #endif
 
 /// Tells a module from another one that was loaded under the same handle before. Takes no lock.

@@ -94,14 +94,12 @@ TEST_F(Resolver, AnAddressIsBoundForTheSoleRuntimeOfAHandOver)
     void* const other = nHost::loadModule("vnrt2");
     tResolverRecord record{kFunction};
     EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(own, kFunction));
-    std::atomic<void*>& bound = soleRuntimeBinding.load()->addresses[kIndex];
+    void*& bound = soleRuntimeBinding.load()->addresses[kIndex];
     EXPECT_EQ(bound, nOS::findSymbol(own, kFunction));
     int marker = 0;
     bound = &marker;
     EXPECT_EQ(findAddress<kIndex>(record), &marker) << "a bound address saves the look-up";
-    bound = nullptr;
-    EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(own, kFunction));
-    EXPECT_EQ(bound, nOS::findSymbol(own, kFunction)) << "an address is bound when it is first resolved";
+    bound = nOS::findSymbol(own, kFunction);
 
     SetVNRTModule(other);
     EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(other, kFunction));
@@ -129,6 +127,18 @@ TEST_F(Resolver, ABindingIsNotUsedForAnotherVersionUnderTheSameHandle)
 
     --binding.key;
     binding.addresses[kIndex] = address;
+}
+
+TEST_F(Resolver, ARuntimeThatLacksAFunctionIsServedByTheSlots)
+{
+    void* const lacking = nHost::loadModule("vnrt3");
+    nHost::hideSymbol("MoveBlock", lacking);
+    SetVNRTModule(lacking);
+    tResolverRecord record{kFunction};
+    EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(lacking, kFunction));
+    EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(lacking, kFunction));
+    EXPECT_NE(soleRuntimeBinding.load()->module, lacking);
+    SetVNRTModule(nHost::runtimeModule());
 }
 
 TEST_F(Resolver, ABindingOutlivesNoHandOverThatRacesIt)

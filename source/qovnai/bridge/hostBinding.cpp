@@ -1,6 +1,7 @@
 #include "qovnai/bridge/hostBinding.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "os/moduleKey.h"
 #include "qovnai/bridge.h"
@@ -16,13 +17,20 @@ constexpr uint32_t kNoThreadLocalSlot = UINT32_MAX;
 constinit std::atomic<nOS::tModule> storedModule = nullptr;
 constinit std::atomic<uint32_t> threadLocalSlot = kNoThreadLocalSlot;
 
-/// Stands for the binding while there is none: it has no address.
-constinit tRuntimeBinding noBinding;
+constexpr const char* kHostFunctionNames[] = {
+#define QOVNAI_HOST_FUNCTION_NAME(result, name, parameters) #name,
+    VNRT_MANAGER_FUNCTIONS(QOVNAI_HOST_FUNCTION_NAME)
+#undef QOVNAI_HOST_FUNCTION_NAME
+};
+
+/// Stands for the binding while there is none: its module is an image of zeros, whose key it does not hold.
+alignas(8) constinit std::byte zeroedImage[nOS::kKeyedImageSize]{};
+constinit tRuntimeBinding noBinding{zeroedImage, nOS::kZeroedImageKey + 1};
 /// A binding for each run-time module and key handed over as the sole run-time, up to eight in the life of the
 /// process; beyond that, calls are served by the slots alone. A binding is never reused: a thread may still read it.
 constinit tRuntimeBinding bindings[8];
 
-enum : uint32_t { kFree, kBeingClaimed, kMade };
+enum : uint32_t { kFree, kBeingMade, kMade, kLacking };
 
 /// A slot's fields at one moment.
 struct tSlotView {
@@ -132,20 +140,33 @@ bool hasSoleRuntime(nOS::tModule module)
     return module && storedModule.load() == module && threadLocalSlot.load() == kNoThreadLocalSlot;
 }
 
-/// The binding of the module and key, made when there is none; null when all are taken by others. Two threads may
-/// make one each for the same run-time: either serves.
+/// Looks up every host function in the module.
+bool lookUpAll(tRuntimeBinding& binding)
+{
+    bool isWhole = true;
+    for (size_t i = 0; i < std::size(kHostFunctionNames); ++i) {
+        binding.addresses[i] = nOS::findSymbol(binding.module, kHostFunctionNames[i]);
+        isWhole &= binding.addresses[i] != nullptr;
+    }
+    return isWhole;
+}
+
+/// The binding of the module and key, made when there is none; null when all are taken by others, or when the
+/// run-time lacks a host function, which is then missed where it is called. Two threads may make one each for the
+/// same run-time: either serves.
 tRuntimeBinding* findBinding(nOS::tModule module, uint32_t key)
 {
     for (tRuntimeBinding& binding : bindings) {
         uint32_t state = binding.state.load(std::memory_order_acquire);
-        if (state == kFree && binding.state.compare_exchange_strong(state, kBeingClaimed)) {
+        if (state == kFree && binding.state.compare_exchange_strong(state, kBeingMade)) {
             binding.module = module;
             binding.key = key;
-            binding.state.store(kMade, std::memory_order_release);
-            return &binding;
+            state = lookUpAll(binding) ? kMade : kLacking;
+            binding.state.store(state, std::memory_order_release);
+            return state == kMade ? &binding : nullptr;
         }
-        if (state == kMade && binding.module == module && binding.key == key)
-            return &binding;
+        if ((state == kMade || state == kLacking) && binding.module == module && binding.key == key)
+            return state == kMade ? &binding : nullptr;
     }
     return nullptr;
 }
@@ -154,22 +175,20 @@ tRuntimeBinding* findBinding(nOS::tModule module, uint32_t key)
 
 constinit std::atomic<tRuntimeBinding*> soleRuntimeBinding = &noBinding;
 
-void* bindAddress(tResolverRecord& record, size_t index)
+void* bindAddress(tResolverRecord& record)
 {
     const nOS::tModule module = storedModule.load();
     if (!hasSoleRuntime(module))
         return HostStubResolver(record);
     const uint32_t key = nOS::getModuleKey(module);
     void* const address = addressInModule(record, module, key);
-    tRuntimeBinding* binding = findBinding(module, key);
-    if (!binding)
-        return address;
-    binding->addresses[index].store(address, std::memory_order_release);
-    // A hand-over clears the binding after it has stored its module or slot. Whichever thread comes last sees the
-    // other's work: a binding aimed after the clearing is taken back here.
-    soleRuntimeBinding.store(binding);
-    if (!hasSoleRuntime(module))
-        soleRuntimeBinding.compare_exchange_strong(binding, &noBinding);
+    if (tRuntimeBinding* binding = findBinding(module, key)) {
+        // A hand-over clears the binding after it has stored its module or slot. Whichever thread comes last sees
+        // the other's work: a binding aimed after the clearing is taken back here.
+        soleRuntimeBinding.store(binding);
+        if (!hasSoleRuntime(module))
+            soleRuntimeBinding.compare_exchange_strong(binding, &noBinding);
+    }
     return address;
 }
 

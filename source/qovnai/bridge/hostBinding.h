@@ -47,24 +47,23 @@ enum class tHostFunctionIndex : uint8_t {
         count
 };
 
-/// The addresses of the host functions in one run-time module of one key, each filled when it is first resolved
-/// there. Module and key are set before the binding is used and never change, and an address once filled holds
-/// while that module is loaded, so a thread reads a binding without any sequence.
+/// The addresses of all host functions in one run-time module of one key. A binding is whole before any thread
+/// uses it and never changes after, so a thread reads it without any sequence.
 struct tRuntimeBinding {
     nOS::tModule module = nullptr;
     uint32_t key = 0;
-    /// Free, being claimed, or made (module and key set).
+    /// Free, being made, made, or left unused because the run-time lacks a function.
     std::atomic<uint32_t> state{};
-    std::atomic<void*> addresses[static_cast<size_t>(tHostFunctionIndex::count)]{};
+    void* addresses[static_cast<size_t>(tHostFunctionIndex::count)]{};
 };
 
-/// The binding of the run-time that the host has handed over for every thread, or one without addresses while
-/// there is no such run-time or its binding is not made yet.
+/// The binding of the run-time that the host has handed over for every thread, or one whose key is never its
+/// module's while there is no such run-time or its binding is not made yet.
 extern MODULE_LOCAL std::atomic<tRuntimeBinding*> soleRuntimeBinding;
 
-/// The function's address through the slots; fills the sole run-time's binding on the way. Ends the process when
-/// there is none.
-[[gnu::cold]] void* bindAddress(tResolverRecord& record, size_t index);
+/// The function's address through the slots; binds the sole run-time on the way. Ends the process when there is
+/// none.
+[[gnu::cold]] void* bindAddress(tResolverRecord& record);
 
 /// The function's address in the current run-time. The bound address is used while its run-time's key is the one
 /// of the module under the handle, which is read at every call: another version of the run-time may have been
@@ -73,10 +72,9 @@ template <size_t kIndex>
 void* findAddress(tResolverRecord& record)
 {
     const tRuntimeBinding* const binding = soleRuntimeBinding.load(std::memory_order_acquire);
-    void* const address = binding->addresses[kIndex].load(std::memory_order_acquire);
-    if (address && nOS::getModuleKey(binding->module) == binding->key) [[likely]]
-        return address;
-    return bindAddress(record, kIndex);
+    if (nOS::getModuleKey(binding->module) == binding->key) [[likely]]
+        return binding->addresses[kIndex];
+    return bindAddress(record);
 }
 
 /// Called like the host function that it stands for.
