@@ -1,6 +1,8 @@
 // Host string handles at their plainest: sizing, filling and owning them.
 #pragma once
 
+#include <type_traits>
+
 #include "qovnai/types.h"
 
 namespace nQOVNAI100 {
@@ -12,23 +14,31 @@ public:
     tTextTarget() = default;
     tTextTarget(tTextOut text) : _target(reinterpret_cast<uintptr_t>(text.handle)) {}
     tTextTarget(tErrorOut text) : _target(reinterpret_cast<uintptr_t>(text.handle)) {}
-    tTextTarget(tTextOut* text) : _target(text ? throughVariable(text->handle) : 0) {}
-    tTextTarget(tErrorOut* text) : _target(text ? throughVariable(text->handle) : 0) {}
+    tTextTarget(tTextOut* text) : _target(throughVariable(text)) {}
+    tTextTarget(tErrorOut* text) : _target(throughVariable(text)) {}
 
-    bool exists() const { return _target != 0; }
+    bool exists() const { return (_target & ~kThroughVariable) != 0; }
     /// What it holds now.
-    tTextIn current() const { return {isThroughVariable() ? *variable() : reinterpret_cast<LStrHandle>(_target)}; }
+    tTextIn current() const
+    {
+        if (!isThroughVariable())
+            return {reinterpret_cast<LStrHandle>(_target)};
+        return {variable() ? *variable() : nullptr};
+    }
 
 private:
     friend tHostError resizeLStr(tTextTarget target, int32_t length);
 
-    // A handle, or the address of the variable that holds one with its lowest bit set. Both are aligned, and one
-    // word is one store in the frame of every call.
+    // A handle, or the address of the variable that holds one (null for none) with its lowest bit set. Both are
+    // aligned, and one word is one store in the frame of every call.
     static constexpr uintptr_t kThroughVariable = 1;
 
-    static uintptr_t throughVariable(LStrHandle& variable)
+    /// The variable is the text's only member, so its address is the text's.
+    template <class tText>
+    static uintptr_t throughVariable(tText* text)
     {
-        return reinterpret_cast<uintptr_t>(&variable) | kThroughVariable;
+        static_assert(sizeof(tText) == sizeof(LStrHandle) && std::is_standard_layout_v<tText>);
+        return reinterpret_cast<uintptr_t>(text) | kThroughVariable;
     }
     bool isThroughVariable() const { return (_target & kThroughVariable) != 0; }
     LStrHandle* variable() const { return reinterpret_cast<LStrHandle*>(_target & ~kThroughVariable); }
