@@ -175,7 +175,7 @@ tRuntimeBinding* findBinding(nOS::tModule module, uint32_t key)
 
 constinit std::atomic<tRuntimeBinding*> soleRuntimeBinding = &noBinding;
 
-void* bindAddress(tResolverRecord& record)
+void* bindAddress(tResolverRecord& record) noexcept
 {
     const nOS::tModule module = storedModule.load();
     if (!hasSoleRuntime(module))

@@ -63,13 +63,13 @@ extern MODULE_LOCAL std::atomic<tRuntimeBinding*> soleRuntimeBinding;
 
 /// The function's address through the slots; binds the sole run-time on the way. Ends the process when there is
 /// none.
-[[gnu::cold]] void* bindAddress(tResolverRecord& record);
+[[gnu::cold]] void* bindAddress(tResolverRecord& record) noexcept;
 
 /// The function's address in the current run-time. The bound address is used while its run-time's key is the one
 /// of the module under the handle, which is read at every call: another version of the run-time may have been
 /// loaded under the same handle.
 template <size_t kIndex>
-void* findAddress(tResolverRecord& record)
+void* findAddress(tResolverRecord& record) noexcept
 {
     const tRuntimeBinding* const binding = soleRuntimeBinding.load(std::memory_order_acquire);
     if (nOS::getModuleKey(binding->module) == binding->key) [[likely]]
@@ -86,9 +86,10 @@ class tHostFunction<tResult(tParameters...), kIndex> {
 public:
     constexpr explicit tHostFunction(const char* name) : _record{name} {}
 
-    tResult operator()(tParameters... arguments)
+    /// The host's functions are C: nothing is thrown through them.
+    tResult operator()(tParameters... arguments) noexcept
     {
-        return reinterpret_cast<tResult (*)(tParameters...)>(findAddress<kIndex>(_record))(arguments...);
+        return reinterpret_cast<tResult (*)(tParameters...) noexcept>(findAddress<kIndex>(_record))(arguments...);
     }
 
 private:

@@ -54,7 +54,9 @@ public:
         if (isClean()) {
             const tVNAbortRegistrar abort(task, samples, status);
             setReadTimeoutIfChanged(task, _timeout, status);
-            transfer(samplesRead);
+            // The export ends the process if the framework throws; ending it here spares its other steps the
+            // cleanup that an exception would need, which keeps them out of memory.
+            [&]() noexcept { transfer(samplesRead); }();
         }
         return std::min<uint64_t>(samplesRead, samples);
     }
