@@ -1,5 +1,6 @@
-// Every call to the host asks for a key, so it is inline. It reads the loaded image by offsets, so that the headers
-// that call the host need no system header; the system's sources check each offset against the system's own types.
+// Every call to the host asks for a key, so it is inline. It reads by offsets (the image's headers on Windows, the
+// loader's entry on Linux), so that the headers that call the host need no system header; the system's sources check
+// each offset against the system's own types.
 #pragma once
 
 #include <cstring>
@@ -13,13 +14,13 @@ namespace nQOVNAI100::nOS {
 inline constexpr size_t kNtHeadersOffsetField = 0x3C;
 /// Where the NT headers hold the major and then the minor image version, 16 bits each.
 inline constexpr size_t kImageVersionField = 68;
-/// How much of an image the key reads, at most, and the key of an image that is all zeros.
-inline constexpr size_t kKeyedImageSize = kImageVersionField + 4;
+/// How much of an image of zeros the key reads, and the key that it gives.
+inline constexpr size_t kZeroedImageSize = kImageVersionField + 4;
 inline constexpr uint32_t kZeroedImageKey = 0;
 #else
 /// Where a loaded module's entry gives the address of its dynamic section (`link_map::l_ld`).
 inline constexpr size_t kDynamicSectionField = 16;
-inline constexpr size_t kKeyedImageSize = kDynamicSectionField + 8;
+inline constexpr size_t kZeroedImageSize = kDynamicSectionField + 8;
 inline constexpr uint32_t kZeroedImageKey = 1;
 #endif
 
@@ -36,8 +37,10 @@ inline uint32_t getModuleKey(tModule module)
     return version;
 #else
     // ELF has no image version. What the key must tell is whether addresses found earlier still hold, so it is the
-    // place of the module's dynamic section: it moves with the place where the module lies and with the size of
-    // what comes before it in the file. The section is aligned, so the lowest bit is free to keep the key from 0.
+    // low half of the address of the module's dynamic section, which moves with the place where the module lies. It
+    // is weaker than a version: a module built anew whose dynamic section keeps its offset (the segments before it
+    // are padded to pages), loaded at the same place or 4 GiB away, keeps its key. The section is aligned, so the
+    // lowest bit is free to keep the key from 0.
     uintptr_t dynamicSection = 0;
     std::memcpy(&dynamicSection, image + kDynamicSectionField, sizeof(dynamicSection));
     return static_cast<uint32_t>(dynamicSection) | 1;

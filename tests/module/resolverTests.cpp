@@ -1,6 +1,7 @@
 // The resolver from within, where a test can have a new record and look at its slots.
 #include <list>
 #include <thread>
+#include <type_traits>
 
 #include "module/tThreadLocalSlot.h"
 #include "qovnai/bridge.h"
@@ -94,7 +95,7 @@ TEST_F(Resolver, AnAddressIsBoundForTheSoleRuntimeOfAHandOver)
     void* const other = nHost::loadModule("vnrt2");
     tResolverRecord record{kFunction};
     EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(own, kFunction));
-    void*& bound = soleRuntimeBinding.load()->addresses[kIndex];
+    std::atomic<void*>& bound = soleRuntimeBinding.load()->addresses[kIndex];
     EXPECT_EQ(bound, nOS::findSymbol(own, kFunction));
     int marker = 0;
     bound = &marker;
@@ -113,6 +114,29 @@ TEST_F(Resolver, AnAddressIsBoundForTheSoleRuntimeOfAHandOver)
     EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(own, kFunction));
 }
 
+TEST_F(Resolver, AFunctionIsBoundWhereItIsFoundThroughItsSlots)
+{
+    void* const runtime = nHost::loadModule("vnrt4");
+    SetVNRTModule(runtime);
+    tResolverRecord record{kFunction};
+    void* const address = findAddress<kIndex>(record);
+    EXPECT_EQ(address, nOS::findSymbol(runtime, kFunction));
+    EXPECT_EQ(record.slots[0].module, runtime) << "a run-time's first call of a function takes a slot";
+    const tRuntimeBinding& binding = *soleRuntimeBinding.load();
+    EXPECT_EQ(binding.module, runtime);
+    EXPECT_EQ(binding.addresses[kIndex], address);
+
+    // A function that has not been called in the run-time is found, and bound, when it is.
+    constexpr size_t kOther = static_cast<size_t>(tHostFunctionIndex::PStrCmp);
+    void* const unbound = reinterpret_cast<void*>(&std::remove_cvref_t<decltype(PStrCmp)>::unbound);
+    EXPECT_EQ(binding.addresses[kOther], unbound);
+    const uint8_t text[] = {1, 'a'};
+    EXPECT_EQ(PStrCmp(text, text), 0);
+    EXPECT_EQ(nHost::lastRuntimeCalled(), runtime);
+    EXPECT_EQ(binding.addresses[kOther], nOS::findSymbol(runtime, "PStrCmp"));
+    SetVNRTModule(nHost::runtimeModule());
+}
+
 TEST_F(Resolver, ABindingIsNotUsedForAnotherVersionUnderTheSameHandle)
 {
     tResolverRecord record{kFunction};
@@ -129,19 +153,7 @@ TEST_F(Resolver, ABindingIsNotUsedForAnotherVersionUnderTheSameHandle)
     binding.addresses[kIndex] = address;
 }
 
-TEST_F(Resolver, ARuntimeThatLacksAFunctionIsServedByTheSlots)
-{
-    void* const lacking = nHost::loadModule("vnrt3");
-    nHost::hideSymbol("MoveBlock", lacking);
-    SetVNRTModule(lacking);
-    tResolverRecord record{kFunction};
-    EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(lacking, kFunction));
-    EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(lacking, kFunction));
-    EXPECT_NE(soleRuntimeBinding.load()->module, lacking);
-    SetVNRTModule(nHost::runtimeModule());
-}
-
-TEST_F(Resolver, ABindingOutlivesNoHandOverThatRacesIt)
+TEST_F(Resolver, NoCallAfterAHandOverMeetsTheRuntimeBeforeIt)
 {
     void* const own = nHost::runtimeModule();
     void* const other = nHost::loadModule("vnrt2");
@@ -158,10 +170,15 @@ TEST_F(Resolver, ABindingOutlivesNoHandOverThatRacesIt)
             }
         });
     }
+    // This thread has no value in the slot, so it is always served by the run-time handed over last.
     const tThreadLocalSlot slot;
+    tResolverRecord record{kFunction};
+    int staleAddresses = 0;
     for (int round = 0; round < 2000; ++round) {
-        SetVNRTModule(round % 2 == 0 ? other : own);
+        void* const runtime = round % 2 == 0 ? other : own;
+        SetVNRTModule(runtime);
         SetVNRTTLSIndex(round % 3 == 0 ? slot.index() : kNoSlot);
+        staleAddresses += findAddress<kIndex>(record) != nOS::findSymbol(runtime, kFunction);
     }
     SetVNRTTLSIndex(kNoSlot);
     SetVNRTModule(other);
@@ -170,8 +187,9 @@ TEST_F(Resolver, ABindingOutlivesNoHandOverThatRacesIt)
         caller.join();
 
     EXPECT_EQ(wrongAddresses, 0);
-    tResolverRecord record{kFunction};
+    EXPECT_EQ(staleAddresses, 0);
     EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(other, kFunction)) << "the last hand-over holds";
+    EXPECT_EQ(soleRuntimeBinding.load()->module, other);
     SetVNRTModule(own);
 }
 

@@ -1,7 +1,8 @@
 #include "qovnai/bridge/hostBinding.h"
 
 #include <cstdio>
-#include <iterator>
+#include <thread>
+#include <type_traits>
 
 #include "os/moduleKey.h"
 #include "qovnai/bridge.h"
@@ -17,20 +18,51 @@ constexpr uint32_t kNoThreadLocalSlot = UINT32_MAX;
 constinit std::atomic<nOS::tModule> storedModule = nullptr;
 constinit std::atomic<uint32_t> threadLocalSlot = kNoThreadLocalSlot;
 
-constexpr const char* kHostFunctionNames[] = {
-#define QOVNAI_HOST_FUNCTION_NAME(result, name, parameters) #name,
-    VNRT_MANAGER_FUNCTIONS(QOVNAI_HOST_FUNCTION_NAME)
-#undef QOVNAI_HOST_FUNCTION_NAME
-};
-
 /// Stands for the binding while there is none: its module is an image of zeros, whose key it does not hold.
-alignas(8) constinit std::byte zeroedImage[nOS::kKeyedImageSize]{};
+alignas(8) constinit std::byte zeroedImage[nOS::kZeroedImageSize]{};
 constinit tRuntimeBinding noBinding{zeroedImage, nOS::kZeroedImageKey + 1};
-/// A binding for each run-time module and key handed over as the sole run-time, up to eight in the life of the
-/// process; beyond that, calls are served by the slots alone. A binding is never reused: a thread may still read it.
+/// Eight bindings serve the life of the process: each run-time module and key handed over as the sole run-time takes
+/// one (two threads that bind it at once may take one each), and once they are taken, calls are served by the slots
+/// alone. A binding is never reused: a thread may still read it.
 constinit tRuntimeBinding bindings[8];
 
-enum : uint32_t { kFree, kBeingMade, kMade, kLacking };
+enum : uint32_t { kFree, kBeingMade, kMade };
+
+/// Puts each function's `unbound` in its place.
+void fillWithUnbound(tRuntimeBinding& binding)
+{
+#define QOVNAI_UNBOUND(result, name, parameters)                                                                       \
+    binding.addresses[static_cast<size_t>(tHostFunctionIndex::name)].store(                                            \
+        reinterpret_cast<void*>(&std::remove_cvref_t<decltype(name)>::unbound), std::memory_order_relaxed);
+    VNRT_MANAGER_FUNCTIONS(QOVNAI_UNBOUND)
+#undef QOVNAI_UNBOUND
+}
+
+/// Counts the hand-overs. A binding is published only for the hand-over in which its module was read, and a
+/// hand-over and a publication exclude each other, so that a call which begins after a hand-over has returned never
+/// meets the binding of the run-time handed over before.
+constinit std::atomic<uint64_t> handOvers = 0;
+constinit std::atomic_flag publishing;
+
+/// Held by a hand-over, or by a thread that publishes a binding. Both are rare and short.
+class tPublicationGuard {
+public:
+    tPublicationGuard()
+    {
+        while (publishing.test_and_set(std::memory_order_acquire))
+            std::this_thread::yield();
+    }
+    ~tPublicationGuard() { publishing.clear(std::memory_order_release); }
+    tPublicationGuard(const tPublicationGuard&) = delete;
+    tPublicationGuard& operator=(const tPublicationGuard&) = delete;
+};
+
+/// The run-time that serves every thread, or null while there is none or a thread-local slot names each thread's.
+nOS::tModule soleRuntime()
+{
+    const nOS::tModule module = storedModule.load(std::memory_order_acquire);
+    return threadLocalSlot.load(std::memory_order_acquire) == kNoThreadLocalSlot ? module : nullptr;
+}
 
 /// A slot's fields at one moment.
 struct tSlotView {
@@ -135,25 +167,8 @@ void* addressInModule(tResolverRecord& record, nOS::tModule module, uint32_t key
     return addressInModule(record, module, nOS::getModuleKey(module));
 }
 
-bool hasSoleRuntime(nOS::tModule module)
-{
-    return module && storedModule.load() == module && threadLocalSlot.load() == kNoThreadLocalSlot;
-}
-
-/// Looks up every host function in the module.
-bool lookUpAll(tRuntimeBinding& binding)
-{
-    bool isWhole = true;
-    for (size_t i = 0; i < std::size(kHostFunctionNames); ++i) {
-        binding.addresses[i] = nOS::findSymbol(binding.module, kHostFunctionNames[i]);
-        isWhole &= binding.addresses[i] != nullptr;
-    }
-    return isWhole;
-}
-
-/// The binding of the module and key, made when there is none; null when all are taken by others, or when the
-/// run-time lacks a host function, which is then missed where it is called. Two threads may make one each for the
-/// same run-time: either serves.
+/// The binding of the module and key, made when there is none; null when all are taken by others. Two threads may
+/// make one each for the same run-time: either serves.
 tRuntimeBinding* findBinding(nOS::tModule module, uint32_t key)
 {
     for (tRuntimeBinding& binding : bindings) {
@@ -161,12 +176,12 @@ tRuntimeBinding* findBinding(nOS::tModule module, uint32_t key)
         if (state == kFree && binding.state.compare_exchange_strong(state, kBeingMade)) {
             binding.module = module;
             binding.key = key;
-            state = lookUpAll(binding) ? kMade : kLacking;
-            binding.state.store(state, std::memory_order_release);
-            return state == kMade ? &binding : nullptr;
+            fillWithUnbound(binding);
+            binding.state.store(kMade, std::memory_order_release);
+            return &binding;
         }
-        if ((state == kMade || state == kLacking) && binding.module == module && binding.key == key)
-            return state == kMade ? &binding : nullptr;
+        if (state == kMade && binding.module == module && binding.key == key)
+            return &binding;
     }
     return nullptr;
 }
@@ -175,19 +190,21 @@ tRuntimeBinding* findBinding(nOS::tModule module, uint32_t key)
 
 constinit std::atomic<tRuntimeBinding*> soleRuntimeBinding = &noBinding;
 
-void* bindAddress(tResolverRecord& record) noexcept
+void* bindAddress(tResolverRecord& record, size_t index) noexcept
 {
-    const nOS::tModule module = storedModule.load();
-    if (!hasSoleRuntime(module))
+    // The count is read before the module: a module read after a later hand-over is then never published.
+    const uint64_t seen = handOvers.load();
+    const nOS::tModule module = soleRuntime();
+    if (!module)
         return HostStubResolver(record);
     const uint32_t key = nOS::getModuleKey(module);
+    // Through the slots, so that each function in each run-time holds its slot as if it were found there each time.
     void* const address = addressInModule(record, module, key);
     if (tRuntimeBinding* binding = findBinding(module, key)) {
-        // A hand-over clears the binding after it has stored its module or slot. Whichever thread comes last sees
-        // the other's work: a binding aimed after the clearing is taken back here.
-        soleRuntimeBinding.store(binding);
-        if (!hasSoleRuntime(module))
-            soleRuntimeBinding.compare_exchange_strong(binding, &noBinding);
+        binding->addresses[index].store(address, std::memory_order_release);
+        const tPublicationGuard guard;
+        if (handOvers.load() == seen)
+            soleRuntimeBinding.store(binding, std::memory_order_release);
     }
     return address;
 }
@@ -203,11 +220,23 @@ nOS::tModule getHostRuntimeModule()
     return searchLoadedModules();
 }
 
+namespace {
+
+/// Makes the change of the stored module or slot, and clears the binding.
+void handOver(auto change)
+{
+    const tPublicationGuard guard;
+    change();
+    handOvers.fetch_add(1);
+    soleRuntimeBinding.store(&noBinding);
+}
+
+} // namespace
+
 void* HostStubResolver(tResolverRecord& record)
 {
     // A process with a single run-time is served without a further call.
-    const nOS::tModule module = storedModule.load(std::memory_order_acquire);
-    if (module && threadLocalSlot.load(std::memory_order_acquire) == kNoThreadLocalSlot) [[likely]] {
+    if (const nOS::tModule module = soleRuntime()) [[likely]] {
         if (void* address = addressIn(record.slots[0], module, nOS::getModuleKey(module))) [[likely]]
             return address;
     }
@@ -218,15 +247,13 @@ void* HostStubResolver(tResolverRecord& record)
 
 void SetVNRTModule(void* module) noexcept
 {
-    nQOVNAI100::storedModule.store(module);
-    nQOVNAI100::soleRuntimeBinding.store(&nQOVNAI100::noBinding);
+    nQOVNAI100::handOver([&] { nQOVNAI100::storedModule.store(module); });
     SetVNRTModuleHook();
 }
 
 void SetVNRTTLSIndex(uint32_t slot) noexcept
 {
-    nQOVNAI100::threadLocalSlot.store(slot);
-    nQOVNAI100::soleRuntimeBinding.store(&nQOVNAI100::noBinding);
+    nQOVNAI100::handOver([&] { nQOVNAI100::threadLocalSlot.store(slot); });
     SetVNRTTLSIndexHook();
 }
 

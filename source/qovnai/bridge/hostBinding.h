@@ -47,57 +47,73 @@ enum class tHostFunctionIndex : uint8_t {
         count
 };
 
-/// The addresses of all host functions in one run-time module of one key. A binding is whole before any thread
-/// uses it and never changes after, so a thread reads it without any sequence.
+inline constexpr const char* kHostFunctionNames[] = {
+#define QOVNAI_HOST_FUNCTION_NAME(result, name, parameters) #name,
+    VNRT_MANAGER_FUNCTIONS(QOVNAI_HOST_FUNCTION_NAME)
+#undef QOVNAI_HOST_FUNCTION_NAME
+};
+
+/// The addresses of the host functions in one run-time module of one key. Each is found through the slots when it is
+/// first called there; until then the binding holds the function's `unbound`, which does that. Module and key are set
+/// before the binding is used and never change, and an address once found holds while that module is loaded, so a
+/// thread reads a binding without any sequence.
 struct tRuntimeBinding {
     nOS::tModule module = nullptr;
     uint32_t key = 0;
-    /// Free, being made, made, or left unused because the run-time lacks a function.
+    /// Free, being made, or made (module, key and `unbound` set).
     std::atomic<uint32_t> state{};
-    void* addresses[static_cast<size_t>(tHostFunctionIndex::count)]{};
+    std::atomic<void*> addresses[static_cast<size_t>(tHostFunctionIndex::count)]{};
 };
 
-/// The binding of the run-time that the host has handed over for every thread, or one whose key is never its
-/// module's while there is no such run-time or its binding is not made yet.
+/// The binding of the run-time that the host has handed over for every thread; while there is none, or its binding
+/// is not made yet, one whose key is never its module's.
 extern MODULE_LOCAL std::atomic<tRuntimeBinding*> soleRuntimeBinding;
 
-/// The function's address through the slots; binds the sole run-time on the way. Ends the process when there is
-/// none.
-[[gnu::cold]] void* bindAddress(tResolverRecord& record) noexcept;
+/// The function's address through the slots; fills the sole run-time's binding on the way. Ends the process when
+/// there is none.
+[[gnu::cold]] void* bindAddress(tResolverRecord& record, size_t index) noexcept;
 
-/// The function's address in the current run-time. The bound address is used while its run-time's key is the one
-/// of the module under the handle, which is read at every call: another version of the run-time may have been
-/// loaded under the same handle.
+/// The function's address in the current run-time, or its `unbound`. The bound address is used while its run-time's
+/// key is the one of the module under the handle, which is read at every call: another version of the run-time may
+/// have been loaded under the same handle.
 template <size_t kIndex>
 void* findAddress(tResolverRecord& record) noexcept
 {
     const tRuntimeBinding* const binding = soleRuntimeBinding.load(std::memory_order_acquire);
     if (nOS::getModuleKey(binding->module) == binding->key) [[likely]]
-        return binding->addresses[kIndex];
-    return bindAddress(record);
+        return binding->addresses[kIndex].load(std::memory_order_acquire);
+    return bindAddress(record, kIndex);
 }
 
-/// Called like the host function that it stands for.
+/// Called like the host function that it stands for. The host's functions are C: nothing is thrown through them.
 template <class tSignature, size_t kIndex>
 class tHostFunction;
 
 template <class tResult, class... tParameters, size_t kIndex>
 class tHostFunction<tResult(tParameters...), kIndex> {
 public:
-    constexpr explicit tHostFunction(const char* name) : _record{name} {}
-
-    /// The host's functions are C: nothing is thrown through them.
-    tResult operator()(tParameters... arguments) noexcept
+    tResult operator()(tParameters... arguments) const noexcept
     {
-        return reinterpret_cast<tResult (*)(tParameters...) noexcept>(findAddress<kIndex>(_record))(arguments...);
+        return call(findAddress<kIndex>(_record), arguments...);
+    }
+
+    /// Stands in a binding for the function's address until that is found: finds it, and calls it.
+    static tResult unbound(tParameters... arguments) noexcept
+    {
+        return call(bindAddress(_record, kIndex), arguments...);
     }
 
 private:
-    tResolverRecord _record;
+    static tResult call(void* address, tParameters... arguments) noexcept
+    {
+        return reinterpret_cast<tResult (*)(tParameters...) noexcept>(address)(arguments...);
+    }
+
+    static inline constinit tResolverRecord _record{kHostFunctionNames[kIndex]};
 };
 
 #define QOVNAI_HOST_FUNCTION(result, name, parameters)                                                                 \
-    inline constinit tHostFunction<result parameters, static_cast<size_t>(tHostFunctionIndex::name)> name{#name};
+    inline constexpr tHostFunction<result parameters, static_cast<size_t>(tHostFunctionIndex::name)> name{};
 VNRT_MANAGER_FUNCTIONS(QOVNAI_HOST_FUNCTION)
 #undef QOVNAI_HOST_FUNCTION
 
