@@ -38,9 +38,10 @@ inline uint32_t getModuleKey(tModule module)
 #else
     // ELF has no image version. What the key must tell is whether addresses found earlier still hold, so it is the
     // low half of the address of the module's dynamic section, which moves with the place where the module lies. It
-    // is weaker than a version: a module built anew whose dynamic section keeps its offset (the segments before it
-    // are padded to pages), loaded at the same place or 4 GiB away, keeps its key. The section is aligned, so the
-    // lowest bit is free to keep the key from 0.
+    // is weaker than a version: any module whose dynamic section lies at the same address modulo 4 GiB has the same
+    // key, and a loader often maps a module that is loaded again where it lay before, so a module rebuilt with its
+    // dynamic section at the same offset keeps its key. The section is aligned, so the lowest bit is free to keep
+    // the key from 0.
     uintptr_t dynamicSection = 0;
     std::memcpy(&dynamicSection, image + kDynamicSectionField, sizeof(dynamicSection));
     return static_cast<uint32_t>(dynamicSection) | 1;

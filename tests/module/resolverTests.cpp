@@ -89,12 +89,22 @@ TEST_F(Resolver, ASlotIsAimedAnewWhenOnlyItsHandleOrItsKeyStillMatches)
 
 constexpr size_t kIndex = static_cast<size_t>(tHostFunctionIndex::StrLen);
 
+/// What a call of the function reaches: its `unbound` finds the address through the slots.
+void* reachedAddress(tResolverRecord& record)
+{
+    void* const address = findAddress<kIndex>(record);
+    return address == reinterpret_cast<void*>(&std::remove_cvref_t<decltype(StrLen)>::unbound)
+               ? bindAddress(record, kIndex)
+               : address;
+}
+
 TEST_F(Resolver, AnAddressIsBoundForTheSoleRuntimeOfAHandOver)
 {
     void* const own = nHost::runtimeModule();
     void* const other = nHost::loadModule("vnrt2");
     tResolverRecord record{kFunction};
     EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(own, kFunction));
+    ASSERT_EQ(soleRuntimeBinding.load()->module, own);
     std::atomic<void*>& bound = soleRuntimeBinding.load()->addresses[kIndex];
     EXPECT_EQ(bound, nOS::findSymbol(own, kFunction));
     int marker = 0;
@@ -123,7 +133,7 @@ TEST_F(Resolver, AFunctionIsBoundWhereItIsFoundThroughItsSlots)
     EXPECT_EQ(address, nOS::findSymbol(runtime, kFunction));
     EXPECT_EQ(record.slots[0].module, runtime) << "a run-time's first call of a function takes a slot";
     const tRuntimeBinding& binding = *soleRuntimeBinding.load();
-    EXPECT_EQ(binding.module, runtime);
+    ASSERT_EQ(binding.module, runtime);
     EXPECT_EQ(binding.addresses[kIndex], address);
 
     // A function that has not been called in the run-time is found, and bound, when it is.
@@ -134,6 +144,14 @@ TEST_F(Resolver, AFunctionIsBoundWhereItIsFoundThroughItsSlots)
     EXPECT_EQ(PStrCmp(text, text), 0);
     EXPECT_EQ(nHost::lastRuntimeCalled(), runtime);
     EXPECT_EQ(binding.addresses[kOther], nOS::findSymbol(runtime, "PStrCmp"));
+
+    // After another hand-over, even of the same run-time, a function's first call goes through its slots again.
+    SetVNRTModule(runtime);
+    EXPECT_NE(binding.addresses[kIndex], address);
+    int marker = 0;
+    record.slots[0].address = &marker;
+    EXPECT_EQ(findAddress<kIndex>(record), &marker);
+    record.slots[0].address = address;
     SetVNRTModule(nHost::runtimeModule());
 }
 
@@ -142,6 +160,7 @@ TEST_F(Resolver, ABindingIsNotUsedForAnotherVersionUnderTheSameHandle)
     tResolverRecord record{kFunction};
     void* const address = findAddress<kIndex>(record);
     tRuntimeBinding& binding = *soleRuntimeBinding.load();
+    ASSERT_EQ(binding.module, nHost::runtimeModule());
     int stale = 0;
     binding.addresses[kIndex] = &stale;
     ++binding.key;
@@ -164,13 +183,15 @@ TEST_F(Resolver, NoCallAfterAHandOverMeetsTheRuntimeBeforeIt)
         callers.emplace_back([&] {
             tResolverRecord record{kFunction};
             while (!isDone) {
-                void* const address = findAddress<kIndex>(record);
+                void* const address = reachedAddress(record);
                 wrongAddresses +=
                     address != nOS::findSymbol(own, kFunction) && address != nOS::findSymbol(other, kFunction);
             }
         });
     }
-    // This thread has no value in the slot, so it is always served by the run-time handed over last.
+    // This thread has no value in the slot, so it is always served by the run-time handed over last. A binding that
+    // a racing thread published too late shows only while this thread calls, so it calls often: the test samples
+    // the race, and may miss it.
     const tThreadLocalSlot slot;
     tResolverRecord record{kFunction};
     int staleAddresses = 0;
@@ -178,7 +199,8 @@ TEST_F(Resolver, NoCallAfterAHandOverMeetsTheRuntimeBeforeIt)
         void* const runtime = round % 2 == 0 ? other : own;
         SetVNRTModule(runtime);
         SetVNRTTLSIndex(round % 3 == 0 ? slot.index() : kNoSlot);
-        staleAddresses += findAddress<kIndex>(record) != nOS::findSymbol(runtime, kFunction);
+        for (int call = 0; call < 50; ++call)
+            staleAddresses += reachedAddress(record) != nOS::findSymbol(runtime, kFunction);
     }
     SetVNRTTLSIndex(kNoSlot);
     SetVNRTModule(other);
@@ -188,7 +210,7 @@ TEST_F(Resolver, NoCallAfterAHandOverMeetsTheRuntimeBeforeIt)
 
     EXPECT_EQ(wrongAddresses, 0);
     EXPECT_EQ(staleAddresses, 0);
-    EXPECT_EQ(findAddress<kIndex>(record), nOS::findSymbol(other, kFunction)) << "the last hand-over holds";
+    EXPECT_EQ(reachedAddress(record), nOS::findSymbol(other, kFunction)) << "the last hand-over holds";
     EXPECT_EQ(soleRuntimeBinding.load()->module, other);
     SetVNRTModule(own);
 }

@@ -198,13 +198,15 @@ void* bindAddress(tResolverRecord& record, size_t index) noexcept
     if (!module)
         return HostStubResolver(record);
     const uint32_t key = nOS::getModuleKey(module);
-    // Through the slots, so that each function in each run-time holds its slot as if it were found there each time.
+    // Through the slots: a function's first call in a run-time after each hand-over takes or finds its slot, as it
+    // would without a binding.
     void* const address = addressInModule(record, module, key);
     if (tRuntimeBinding* binding = findBinding(module, key)) {
-        binding->addresses[index].store(address, std::memory_order_release);
         const tPublicationGuard guard;
-        if (handOvers.load() == seen)
+        if (handOvers.load() == seen) {
+            binding->addresses[index].store(address, std::memory_order_release);
             soleRuntimeBinding.store(binding, std::memory_order_release);
+        }
     }
     return address;
 }
@@ -222,13 +224,18 @@ nOS::tModule getHostRuntimeModule()
 
 namespace {
 
-/// Makes the change of the stored module or slot, and clears the binding.
+/// Makes the change of the stored module or slot, clears the binding, and puts `unbound` back in every binding. A
+/// thread that still reads a binding then finds either `unbound` or an address of a call that began before.
 void handOver(auto change)
 {
     const tPublicationGuard guard;
     change();
     handOvers.fetch_add(1);
     soleRuntimeBinding.store(&noBinding);
+    for (tRuntimeBinding& binding : bindings) {
+        if (binding.state.load(std::memory_order_acquire) == kMade)
+            fillWithUnbound(binding);
+    }
 }
 
 } // namespace

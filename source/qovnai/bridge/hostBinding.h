@@ -54,9 +54,9 @@ inline constexpr const char* kHostFunctionNames[] = {
 };
 
 /// The addresses of the host functions in one run-time module of one key. Each is found through the slots when it is
-/// first called there; until then the binding holds the function's `unbound`, which does that. Module and key are set
-/// before the binding is used and never change, and an address once found holds while that module is loaded, so a
-/// thread reads a binding without any sequence.
+/// first called there after a hand-over; until then the binding holds the function's `unbound`, which does that.
+/// Module and key are set before the binding is used and never change, so a thread reads a binding without any
+/// sequence.
 struct tRuntimeBinding {
     nOS::tModule module = nullptr;
     uint32_t key = 0;
@@ -97,16 +97,14 @@ public:
         return call(findAddress<kIndex>(_record), arguments...);
     }
 
-    /// Stands in a binding for the function's address until that is found: finds it, and calls it.
-    static tResult unbound(tParameters... arguments) noexcept
-    {
-        return call(bindAddress(_record, kIndex), arguments...);
-    }
+    /// Stands in a binding for the function's address until that is found: finds it, and calls it. Of the same type
+    /// as the function.
+    static tResult unbound(tParameters... arguments) { return call(bindAddress(_record, kIndex), arguments...); }
 
 private:
-    static tResult call(void* address, tParameters... arguments) noexcept
+    static tResult call(void* address, tParameters... arguments)
     {
-        return reinterpret_cast<tResult (*)(tParameters...) noexcept>(address)(arguments...);
+        return reinterpret_cast<tResult (*)(tParameters...)>(address)(arguments...);
     }
 
     static inline constinit tResolverRecord _record{kHostFunctionNames[kIndex]};
