@@ -1,7 +1,6 @@
 // The resolver from within, where a test can have a new record and look at its slots.
 #include <list>
 #include <thread>
-#include <type_traits>
 
 #include "module/tThreadLocalSlot.h"
 #include "qovnai/bridge.h"
@@ -90,12 +89,11 @@ TEST_F(Resolver, ASlotIsAimedAnewWhenOnlyItsHandleOrItsKeyStillMatches)
 constexpr size_t kIndex = static_cast<size_t>(tHostFunctionIndex::StrLen);
 
 /// What a call of the function reaches: its `unbound` finds the address through the slots.
-void* reachedAddress(tResolverRecord& record)
+template <size_t kFunctionIndex = kIndex>
+void* reachedAddress(tResolverRecord& record, void* unbound = StrLen.unboundEntry())
 {
-    void* const address = findAddress<kIndex>(record);
-    return address == reinterpret_cast<void*>(&std::remove_cvref_t<decltype(StrLen)>::unbound)
-               ? bindAddress(record, kIndex)
-               : address;
+    void* const address = findAddress<kFunctionIndex>(record);
+    return address == unbound ? bindAddress(record, kFunctionIndex) : address;
 }
 
 TEST_F(Resolver, AnAddressIsBoundForTheSoleRuntimeOfAHandOver)
@@ -138,19 +136,23 @@ TEST_F(Resolver, AFunctionIsBoundWhereItIsFoundThroughItsSlots)
 
     // A function that has not been called in the run-time is found, and bound, when it is.
     constexpr size_t kOther = static_cast<size_t>(tHostFunctionIndex::PStrCmp);
-    void* const unbound = reinterpret_cast<void*>(&std::remove_cvref_t<decltype(PStrCmp)>::unbound);
-    EXPECT_EQ(binding.addresses[kOther], unbound);
+    EXPECT_EQ(binding.addresses[kOther], PStrCmp.unboundEntry());
     const uint8_t text[] = {1, 'a'};
     EXPECT_EQ(PStrCmp(text, text), 0);
     EXPECT_EQ(nHost::lastRuntimeCalled(), runtime);
     EXPECT_EQ(binding.addresses[kOther], nOS::findSymbol(runtime, "PStrCmp"));
 
-    // After another hand-over, even of the same run-time, a function's first call goes through its slots again.
+    // After another hand-over, even of the same run-time, a function's first call goes through its slots again, also
+    // once another function has bound the run-time anew.
     SetVNRTModule(runtime);
-    EXPECT_NE(binding.addresses[kIndex], address);
+    EXPECT_EQ(binding.addresses[kIndex], StrLen.unboundEntry());
+    EXPECT_EQ(binding.addresses[kOther], PStrCmp.unboundEntry());
+    tResolverRecord other{"PStrCmp"};
+    EXPECT_EQ(reachedAddress<kOther>(other, PStrCmp.unboundEntry()), nOS::findSymbol(runtime, "PStrCmp"));
+    ASSERT_EQ(soleRuntimeBinding.load(), &binding);
     int marker = 0;
     record.slots[0].address = &marker;
-    EXPECT_EQ(findAddress<kIndex>(record), &marker);
+    EXPECT_EQ(reachedAddress(record), &marker);
     record.slots[0].address = address;
     SetVNRTModule(nHost::runtimeModule());
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <thread>
-#include <type_traits>
 
 #include "os/moduleKey.h"
 #include "qovnai/bridge.h"
@@ -32,15 +31,15 @@ enum : uint32_t { kFree, kBeingMade, kMade };
 void fillWithUnbound(tRuntimeBinding& binding)
 {
 #define QOVNAI_UNBOUND(result, name, parameters)                                                                       \
-    binding.addresses[static_cast<size_t>(tHostFunctionIndex::name)].store(                                            \
-        reinterpret_cast<void*>(&std::remove_cvref_t<decltype(name)>::unbound), std::memory_order_relaxed);
+    binding.addresses[static_cast<size_t>(tHostFunctionIndex::name)].store(name.unboundEntry(),                        \
+                                                                           std::memory_order_relaxed);
     VNRT_MANAGER_FUNCTIONS(QOVNAI_UNBOUND)
 #undef QOVNAI_UNBOUND
 }
 
-/// Counts the hand-overs. A binding is published only for the hand-over in which its module was read, and a
-/// hand-over and a publication exclude each other, so that a call which begins after a hand-over has returned never
-/// meets the binding of the run-time handed over before.
+/// Counts the hand-overs. A binding is filled and published only within the hand-over in which its module was read,
+/// and a hand-over and a publication exclude each other, so that a call which begins after a hand-over has returned
+/// never meets an address of the run-time handed over before, nor one found before it.
 constinit std::atomic<uint64_t> handOvers = 0;
 constinit std::atomic_flag publishing;
 
@@ -192,7 +191,8 @@ constinit std::atomic<tRuntimeBinding*> soleRuntimeBinding = &noBinding;
 
 void* bindAddress(tResolverRecord& record, size_t index) noexcept
 {
-    // The count is read before the module: a module read after a later hand-over is then never published.
+    // The count is read before the module: what is found in a module read after a later hand-over is then neither
+    // filled in nor published.
     const uint64_t seen = handOvers.load();
     const nOS::tModule module = soleRuntime();
     if (!module)
@@ -225,7 +225,8 @@ nOS::tModule getHostRuntimeModule()
 namespace {
 
 /// Makes the change of the stored module or slot, clears the binding, and puts `unbound` back in every binding. A
-/// thread that still reads a binding then finds either `unbound` or an address of a call that began before.
+/// thread that reads a binding then finds `unbound`, an address found since, or, in a call that read the binding
+/// before, the address from before.
 void handOver(auto change)
 {
     const tPublicationGuard guard;

@@ -100,6 +100,8 @@ public:
     /// Stands in a binding for the function's address until that is found: finds it, and calls it. Of the same type
     /// as the function.
     static tResult unbound(tParameters... arguments) { return call(bindAddress(_record, kIndex), arguments...); }
+    /// `unbound` as a binding holds it.
+    static void* unboundEntry() { return reinterpret_cast<void*>(&unbound); }
 
 private:
     static tResult call(void* address, tParameters... arguments)
