@@ -123,7 +123,7 @@ TEST_F(tChannelFrameTest, aTextThatCannotBeStoredIsReportedInTheExportsOwnSource
     ASSERT_EQ(createVoltage(), 0);
     tTask* const task = findTaskByName("myTask");
     const tHostText text("a text long enough to be stored apart from its string");
-    const std::pair<const char*, std::function<int32_t()>> cases[] = {
+    const tSourcedCall cases[] = {
         {"vncreateChannel:0", [&] { return createVoltage(); }},
         {"vncreateChannel:0",
          [&] { return DAQCreateAOVoltageChan(nullptr, refnum, text, {}, 1, 2, 3, 4, {}, namesOut, errorInfo); }},
@@ -142,13 +142,7 @@ TEST_F(tChannelFrameTest, aTextThatCannotBeStoredIsReportedInTheExportsOwnSource
         {"vnteds:0", [&] { return DAQConfigureTeds({}, text, errorInfo); }},
         {"vncreateScale:0", [&] { return DAQCreateScaleLinear(text, 1, 2, errorInfo); }},
     };
-    for (const auto& [origin, call] : cases) {
-        SCOPED_TRACE(origin);
-        platformAllocations.failNth(1);
-        EXPECT_EQ(call(), -50352);
-        platformAllocations.failNth(0);
-        EXPECT_THAT(errorInfo.text(), HasSubstr(std::string("qovnaiu ") + origin));
-    }
+    expectOutOfMemoryFrom(cases, errorInfo);
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST_F(tDeviceOperationTest, aTextThatCannotBeStoredIsReportedInTheExportsOwnSou
     tHostText path;
     int32_t pathStatus = 0;
     tHostTextArray found;
-    const std::pair<const char*, std::function<int32_t()>> cases[] = {
+    const tSourcedCall cases[] = {
         {"vnimmediateRouting:0", [&] { return DAQTristateOutputTerminal(text, errorInfo); }},
         {"vnimmediateSwitching:0", [&] { return DAQSwitchConnectMultiple(text, 0, errorInfo); }},
         {"vnimmediateSwitching:0", [&] { return DAQSwitchFindPath(text, {}, path, &pathStatus, errorInfo); }},
@@ -90,13 +90,7 @@ TEST_F(tDeviceOperationTest, aTextThatCannotBeStoredIsReportedInTheExportsOwnSou
         {"vnmetaRouting:0", [&] { return DAQmetaRoutingSetStringAttribute(1, 2, text, errorInfo); }},
         {"vnkBoltSyncConnections:0", [&] { return DAQAutoConfigureKBOLTSyncConnections(text, 1, found, errorInfo); }},
     };
-    for (const auto& [origin, call] : cases) {
-        SCOPED_TRACE(origin);
-        platformAllocations.failNth(1);
-        EXPECT_EQ(call(), -50352);
-        platformAllocations.failNth(0);
-        EXPECT_THAT(errorInfo.text(), HasSubstr(std::string("qovnaiu ") + origin));
-    }
+    expectOutOfMemoryFrom(cases, errorInfo);
 }
 
 } // namespace

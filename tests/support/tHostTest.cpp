@@ -33,6 +33,17 @@ tHostTest::~tHostTest()
     }
 }
 
+void expectOutOfMemoryFrom(std::span<const tSourcedCall> calls, const tHostText& errorInfo)
+{
+    for (const auto& [origin, call] : calls) {
+        SCOPED_TRACE(origin);
+        platformAllocations.failNth(1);
+        EXPECT_EQ(call(), -50352);
+        platformAllocations.failNth(0);
+        EXPECT_THAT(errorInfo.text(), HasSubstr(std::string("qovnaiu ") + origin));
+    }
+}
+
 void expectInFreshProcess(const std::function<void()>& scenario)
 {
     const auto runAndExit = [&] {

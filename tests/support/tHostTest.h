@@ -1,6 +1,9 @@
 // The fixture of every test, and its view of the journal.
 #pragma once
 
+#include <functional>
+#include <span>
+
 #include <gmock/gmock.h>
 
 #include "standin/QuillonLog/logger.h"
@@ -39,6 +42,12 @@ protected:
     tStandInTask* const task = makeTask("myTask");
     tHostText errorInfo;
 };
+
+/// A call, named by the source that its error report must show, such as "vnnetwork:0".
+using tSourcedCall = std::pair<const char*, std::function<int32_t()>>;
+/// Each call, with its first platform allocation failing, gives -50352 and writes an error output that names its
+/// source.
+void expectOutOfMemoryFrom(std::span<const tSourcedCall> calls, const tHostText& errorInfo);
 
 /// Runs the scenario's expectations in a new process: for what the library does only once in the life of one.
 void expectInFreshProcess(const std::function<void()>& scenario);
