@@ -33,7 +33,7 @@ template <class tKind, class tObjects, class... tSelection>
 struct tGet {
     using tOutput = typename tKind::tOutput;
 
-    static void work(tAccess& call, void* pointer, const void* selection)
+    static void work(tAccess& call, void* pointer, const void* selection) noexcept
     {
         tOutput* value = static_cast<tOutput*>(pointer);
         if (value)
@@ -55,7 +55,7 @@ struct tSet {
         tKind::logPointer(call, value);
         tKind::log(call, static_cast<const tInput*>(value));
     }
-    static void work(tAccess& call, void* value, const void* selection)
+    static void work(tAccess& call, void* value, const void* selection) noexcept
     {
         if (call.canUse(value))
             tKind::set(call, select<tObjects, tSelection...>(call, selection), *static_cast<const tInput*>(value));
@@ -66,7 +66,7 @@ struct tSet {
 
 template <class tKind, class tObjects, class... tSelection>
 struct tReset {
-    static void work(tAccess& call, void*, const void* selection)
+    static void work(tAccess& call, void*, const void* selection) noexcept
     {
         if (call.isClean())
             tKind::reset(call, select<tObjects, tSelection...>(call, selection));

@@ -33,7 +33,7 @@ struct tChannels {
 };
 
 struct tTiming {
-    explicit tTiming(tAccess& access) : call(access), names(access.devices()) { access.selectDevices(); }
+    explicit tTiming(tAccess& access) : call(access) { access.selectDevices(names); }
 
     template <class tClass>
     void get(tValueOf<tClass>& value) const
@@ -52,7 +52,7 @@ struct tTiming {
     }
 
     tAccess& call;
-    const tNameList& names;
+    tNameList names;
 };
 
 // ---- A function that serves one attribute. It takes what names the object, then the value, then the status.
@@ -105,7 +105,7 @@ struct tOfNamedObject {
     void invoke(auto function, auto& value) const { function(name, value, call.status); }
 
     tAccess& call;
-    const tWideString& name;
+    const tWideString name;
 };
 
 } // namespace nQOVNAI100::nProperties

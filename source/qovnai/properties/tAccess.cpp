@@ -108,16 +108,16 @@ const tNameList& tAccess::selectChannels()
     return task()->channelListCache.getChannelList(task()->activeChannelString, status);
 }
 
-void tAccess::selectDevices()
+void tAccess::selectDevices(tNameList& devices)
 {
     if (!holdsActiveProperty()) [[unlikely]]
         storeActiveProperty();
-    parseColonSyntaxStringToListW(task()->activeChannelString, _devices, status);
+    parseColonSyntaxStringToListW(task()->activeChannelString, devices, status);
 }
 
-const tWideString& tAccess::selectObject(tManagerLookup lookup)
+tWideString tAccess::selectObject(tManagerLookup lookup)
 {
-    return _object.emplace(locateName(*this, _arguments.subject, activeProperty(), accessor.nameLines, lookup));
+    return locateName(*this, _arguments.subject, activeProperty(), accessor.nameLines, lookup);
 }
 
 } // namespace nQOVNAI100::nProperties

@@ -1,8 +1,6 @@
 // The steps that all property accessors take, whatever their value and their objects.
 #pragma once
 
-#include <optional>
-
 #include "qovnai/bridge/tTaskLock.h"
 #include "qovnai/tasks/locatedName.h"
 
@@ -112,7 +110,7 @@ struct tAccessSteps {
     void (*logParameters)(tAccess& call, const void* value);
     /// Runs under the task's lock when the subject is a task; `selection` is what the accessor's objects need beside
     /// the call.
-    void (*work)(tAccess& call, void* value, const void* selection);
+    void (*work)(tAccess& call, void* value, const void* selection) noexcept;
     /// Logs the value's results; null for none.
     void (*logResults)(tAccess& call, const void* value);
 };
@@ -140,11 +138,10 @@ public:
 
     /// The channels that the active property names. It replaces the task's active-channel string.
     const tNameList& selectChannels();
-    /// The same for devices and their timing objects, into `devices()`; none stands for all.
-    void selectDevices();
-    const tNameList& devices() const { return _devices; }
+    /// The same for devices and their timing objects, into `devices`; none stands for all.
+    void selectDevices(tNameList& devices);
     /// The active property as the name of an object in the caller's session.
-    const tWideString& selectObject(tManagerLookup lookup = tManagerLookup::whenNeeded);
+    tWideString selectObject(tManagerLookup lookup = tManagerLookup::whenNeeded);
 
     const tAccessor& accessor;
     const tAttributeID id;
@@ -166,10 +163,6 @@ private:
     [[gnu::cold]] void storeActiveProperty();
 
     const tArguments& _arguments;
-    // What was selected. It is kept here so that no accessor needs code of its own to free it.
-    tNameList _devices;
-    /// Made only by the accessors that name an object.
-    std::optional<tWideString> _object;
 };
 
 } // namespace nQOVNAI100::nProperties

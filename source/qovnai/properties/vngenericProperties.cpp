@@ -30,7 +30,7 @@ struct tAllDevices {
 };
 
 struct tNamedDevices {
-    explicit tNamedDevices(tAccess& access) : call(access), names(access.devices()) { access.selectDevices(); }
+    explicit tNamedDevices(tAccess& access) : call(access) { access.selectDevices(names); }
 
     /// The framework chooses one object to answer for all, so nothing is compared.
     template <class tClass>
@@ -54,7 +54,7 @@ struct tNamedDevices {
     }
 
     tAccess& call;
-    const tNameList& names;
+    tNameList names;
 };
 
 enum class tDirection { read, write };
