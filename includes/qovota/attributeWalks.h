@@ -75,8 +75,9 @@ tResult useAs(iAttribute* object, tResult failure, tStatus2& status, auto use)
     }
 }
 
-/// The step of a read: it puts the first object's value into `first` and compares the others with that.
-template <class tClass, tMatch kMatch, tReadKind kKind = kReadKind<tClass>>
+/// The step of a read: it puts the first object's value into `first` and compares the others with that. When `first`
+/// is `kScratch`, the caller drops it after a failure, so a number need not wait for the status.
+template <class tClass, tMatch kMatch, tReadKind kKind = kReadKind<tClass>, bool kScratch = false>
 class tReader {
 public:
     tReader(tValueOf<tClass>& first, tStatus2& status) : _first(first), _status(status) {}
@@ -93,10 +94,14 @@ private:
     {
         if (std::exchange(_hasFirst, true))
             return valuesAgree(_first, value);
-        tValueOf<tClass> copy = value;
-        checkValueAllocation<tClass>(copy, _status);
-        if (_status.isNotFatal())
-            _first = std::move(copy);
+        if constexpr (kScratch && std::is_trivially_copyable_v<tValueOf<tClass>>)
+            _first = value;
+        else {
+            tValueOf<tClass> copy = value;
+            checkValueAllocation<tClass>(copy, _status);
+            if (_status.isNotFatal())
+                _first = std::move(copy);
+        }
         return true;
     }
 
@@ -110,7 +115,7 @@ template <auto kWalk, class tClass, tMatch kMatch, tReadKind kKind = kReadKind<t
 void readAgreedValue(tTask* task, const tNameList& names, tAttributeID id, tValueOf<tClass>& value, tStatus2& status)
 {
     tValueOf<tClass> first{};
-    kWalk(task, names, id, kKind, tReader<tClass, kMatch, kKind>(first, status), status);
+    kWalk(task, names, id, kKind, tReader<tClass, kMatch, kKind, true>(first, status), status);
     if (status.isNotFatal())
         value = std::move(first);
 }

@@ -46,12 +46,15 @@ bool allAgree(const tObjects& objects, const tReadStep& step, const tStatus2& st
     return true;
 }
 
-/// For the reads that must come up with a value: no object is as bad as a null one.
-void checkReadList(const tAttributeList& objects, uint32_t line, tStatus2& status)
+/// For the reads that must come up with a value: no object is as bad as a null one. `line` is only looked up when
+/// the list fails.
+void checkReadList(const tAttributeList& objects, auto line, tStatus2& status)
 {
-    checkAllocation(objects, at(line), status);
-    if (objects.empty())
-        status.setCode(kErrorWrongClass);
+    if (objects.allocationFailed() || objects.empty()) [[unlikely]] {
+        checkAllocation(objects, at(line()), status);
+        if (objects.empty())
+            status.setCode(kErrorWrongClass);
+    }
 }
 
 /// Takes the step on one object after the other until it fails, and gives whether any changed. `onFailure` gets the
@@ -94,21 +97,22 @@ bool changeEachNamed(tTask* task, const tNameList& names, tAttributeID id, const
 void readChannels(tTask* task, const tNameList& names, tAttributeID id, tReadKind kind, const tReadStep& step,
                   tStatus2& status)
 {
-    const tChannelReadLines& lines = kChannelReadLines[static_cast<size_t>(kind)];
+    const auto lines = [kind] { return kChannelReadLines[static_cast<size_t>(kind)]; };
 
     verifyAttributes(task, status);
     tAttributeList objects;
     getChannelAttributeList(task, id, names, objects, status);
-    checkReadList(objects, lines.list, status);
-    if (allAgree(objects, step, status))
+    checkReadList(
+        objects, [&] { return lines().list; }, status);
+    if (allAgree(objects, step, status)) [[likely]]
         return;
 
     if (names.empty())
-        setStatusWithAttributeID(id, kErrorTaskChannelsDiffer, at(lines.differForNoName), status);
+        setStatusWithAttributeID(id, kErrorTaskChannelsDiffer, at(lines().differForNoName), status);
     else if (names.size() == 1)
-        setStatusWithAttributeID(id, kErrorChannelsOfOneNameDiffer, at(lines.differForOneName), status);
+        setStatusWithAttributeID(id, kErrorChannelsOfOneNameDiffer, at(lines().differForOneName), status);
     else
-        setStatusWithAttributeID(id, kErrorNamedChannelsDiffer, at(lines.differForSeveralNames), status);
+        setStatusWithAttributeID(id, kErrorNamedChannelsDiffer, at(lines().differForSeveralNames), status);
 }
 
 void changeChannels(tTask* task, const tNameList& names, tAttributeID id, tChangeKind kind, const tChangeStep& step,
@@ -166,7 +170,7 @@ void readTiming(tTask* task, const tNameList& names, tAttributeID id, tReadKind 
 {
     if (status.isFatal())
         return;
-    const tTimingReadLines& lines = kTimingReadLines[static_cast<size_t>(kind)];
+    const auto lines = [kind] { return kTimingReadLines[static_cast<size_t>(kind)]; };
 
     verifyAttributes(task, status);
     tAttributeList objects;
@@ -174,9 +178,10 @@ void readTiming(tTask* task, const tNameList& names, tAttributeID id, tReadKind 
         getTriggerMasterTimingAttributePtrList(task, names, id, objects, status);
     else
         getClockMasterTimingAttributePtrList(task, names, id, objects, status);
-    checkReadList(objects, lines.list, status);
-    if (!allAgree(objects, step, status))
-        setStatusWithAttributeID(id, kErrorTimingDiffers, at(lines.differ), status);
+    checkReadList(
+        objects, [&] { return lines().list; }, status);
+    if (!allAgree(objects, step, status)) [[unlikely]]
+        setStatusWithAttributeID(id, kErrorTimingDiffers, at(lines().differ), status);
 }
 
 void changeTiming(tTask* task, const tNameList& names, tAttributeID id, tChangeKind kind, const tChangeStep& step,
