@@ -120,14 +120,19 @@ void readAgreedValue(tTask* task, const tNameList& names, tAttributeID id, tValu
         value = std::move(first);
 }
 
+/// The step of a set. It is compiled once for each class, where the set itself can be compiled into it.
 template <class tClass>
-auto setter(const tValueOf<tClass>& value, tStatus2& status)
+struct tSetter {
+    const tValueOf<tClass>& value;
+    tStatus2& status;
+
+    tChange operator()(iAttribute* object) const;
+};
+
+template <class tClass>
+tSetter<tClass> setter(const tValueOf<tClass>& value, tStatus2& status)
 {
-    return [&](iAttribute* object) {
-        return useAs<tClass, tMatch::orPlain>(object, tChange::wrongClass, status, [&](auto& attribute) {
-            return setAttribute(attribute, value, status) ? tChange::made : tChange::none;
-        });
-    };
+    return {value, status};
 }
 
 template <class tClass, tMatch kMatch = tMatch::exact>

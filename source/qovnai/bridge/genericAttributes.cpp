@@ -46,15 +46,19 @@ bool allAgree(const tObjects& objects, const tReadStep& step, const tStatus2& st
     return true;
 }
 
-/// For the reads that must come up with a value: no object is as bad as a null one. `line` is only looked up when
-/// the list fails.
+/// `checkAllocation`, where `line()` gives the line of the status. It is only looked up when the list failed.
+void checkListAllocation(const tAttributeList& objects, auto line, tStatus2& status)
+{
+    if (objects.allocationFailed()) [[unlikely]]
+        setStatus(status, kErrorOutOfMemory, at(line()));
+}
+
+/// For the reads that must come up with a value: no object is as bad as a null one.
 void checkReadList(const tAttributeList& objects, auto line, tStatus2& status)
 {
-    if (objects.allocationFailed() || objects.empty()) [[unlikely]] {
-        checkAllocation(objects, at(line()), status);
-        if (objects.empty())
-            status.setCode(kErrorWrongClass);
-    }
+    checkListAllocation(objects, line, status);
+    if (objects.empty()) [[unlikely]]
+        status.setCode(kErrorWrongClass);
 }
 
 /// Takes the step on one object after the other until it fails, and gives whether any changed. `onFailure` gets the
@@ -121,7 +125,8 @@ void changeChannels(tTask* task, const tNameList& names, tAttributeID id, tChang
     tAttributeList objects;
     tTransactionList transactions;
     getChannelAttributeList(task, id, names, objects, transactions, status);
-    checkAllocation(objects, at(kChannelChangeLines[static_cast<size_t>(kind)]), status);
+    checkListAllocation(
+        objects, [kind] { return kChannelChangeLines[static_cast<size_t>(kind)]; }, status);
     beginAttributeTransaction(transactions, id, status);
 
     // A transaction that has begun must end, so the end does not get to see the errors of the changes.
@@ -160,7 +165,8 @@ void changeNamedDevices(tTask* task, const tNameList& names, tAttributeID id, tC
 {
     tAttributeList objects;
     getDeviceMultiAttributeList(task, id, names, objects, status);
-    checkAllocation(objects, at(kind == tChangeKind::set ? 2481 : 2538), status);
+    checkListAllocation(
+        objects, [kind] { return kind == tChangeKind::set ? 2481u : 2538u; }, status);
     if (changeEachNamed(task, names, id, objects, kind, step, getDeviceMultiAttributeErrorContext, status))
         setAttributeStateNotVerified(task, status);
 }
@@ -189,7 +195,8 @@ void changeTiming(tTask* task, const tNameList& names, tAttributeID id, tChangeK
 {
     tAttributeList objects;
     getTimingAttributePtrList(task, names, id, objects, status);
-    checkAllocation(objects, at(kTimingChangeLines[static_cast<size_t>(kind)]), status);
+    checkListAllocation(
+        objects, [kind] { return kTimingChangeLines[static_cast<size_t>(kind)]; }, status);
     for (iAttribute* object : objects) {
         if (status.isFatal())
             break;

@@ -3,6 +3,8 @@
 // without a coercion is stored in place, which cannot fail either.
 #include "qotov/tAttribute.h"
 
+#include "qovota/attributeWalks.h"
+
 namespace nQOVNAI100 {
 
 namespace {
@@ -112,10 +114,11 @@ void checkStringVectorAllocation(const tVector<tWideString>& value, tStatus2& st
 namespace {
 
 /// False, with an error when the owner refuses and no committal strategy decides, when the attribute may not change.
-template <class T, class S>
+/// `kIsClean` says that the caller has found no error in the status.
+template <bool kIsClean = false, class T, class S>
 [[gnu::always_inline]] inline bool admitsChange(tAttribute<T, S>& attribute, tStatus2& status)
 {
-    if (status.isFatal())
+    if (!kIsClean && status.isFatal())
         return false;
     if (attribute.owner->refusesChange(status) && !attribute.committalStrategy) {
         attribute.setStatusAndDescription(kErrorAttributeChangeRefused, status);
@@ -220,9 +223,10 @@ uint32_t reset(tAttribute<T, S>& attribute, tStatus2& status)
     return 1;
 }
 
-template <class T, class S>
-uint32_t setAttribute(tAttribute<T, S>& attribute, const std::type_identity_t<T>& value, tAttributeState state,
-                      tStatus2& status)
+/// `setAttribute`, compiled into the steps of the walks too, which take a step only while the status is clean.
+template <bool kIsClean = false, class T, class S>
+[[gnu::always_inline]] inline uint32_t setPlain(tAttribute<T, S>& attribute, const T& value, tAttributeState state,
+                                                tStatus2& status)
 {
     if (attribute.committalStrategy)
         return setAndCommit(attribute, value, state, status);
@@ -230,9 +234,16 @@ uint32_t setAttribute(tAttribute<T, S>& attribute, const std::type_identity_t<T>
         return 0;
     // A number is set here, without another call.
     if constexpr (std::is_trivially_copyable_v<T>)
-        return admitsChange(attribute, status) ? store(attribute, value, state, status) : 0;
+        return admitsChange<kIsClean>(attribute, status) ? store(attribute, value, state, status) : 0;
     else
         return setValueUnlessHeld(attribute, value, state, false, status);
+}
+
+template <class T, class S>
+uint32_t setAttribute(tAttribute<T, S>& attribute, const std::type_identity_t<T>& value, tAttributeState state,
+                      tStatus2& status)
+{
+    return setPlain(attribute, value, state, status);
 }
 
 template <class T, class S>
@@ -254,16 +265,29 @@ uint32_t resetAttribute(tAttributeObservable<T, S>& attribute, tStatus2& status)
     return changeObserved(attribute, status, [&] { return reset(attribute, status); });
 }
 
+template <class tClass>
+nAttributeWalks::tChange nAttributeWalks::tSetter<tClass>::operator()(iAttribute* object) const
+{
+    return useAs<tClass, tMatch::orPlain>(object, tChange::wrongClass, status, [&](auto& attribute) {
+        if constexpr (kIsObservable<std::remove_reference_t<decltype(attribute)>>)
+            return setAttribute(attribute, value, status) ? tChange::made : tChange::none;
+        else
+            return setPlain<true>(attribute, value, tAttributeState::setByUser, status) ? tChange::made : tChange::none;
+    });
+}
+
 #define INSTANTIATE_PLAIN(tClass)                                                                                      \
     template uint32_t setValue(tClass&, const tValueOf<tClass>&, tAttributeState, tStatus2&);                          \
     template uint32_t setAndCommit(tClass&, const tValueOf<tClass>&, tAttributeState, tStatus2&);                      \
     template uint32_t setAttribute(tClass&, const tValueOf<tClass>&, tAttributeState, tStatus2&);                      \
     template uint32_t reset(tClass&, tStatus2&);                                                                       \
-    template uint32_t resetAttribute(tClass&, tStatus2&)
+    template uint32_t resetAttribute(tClass&, tStatus2&);                                                              \
+    template struct nAttributeWalks::tSetter<tClass>
 
 #define INSTANTIATE_OBSERVABLE(tClass)                                                                                 \
     template uint32_t setAttribute(tClass&, const tValueOf<tClass>&, tStatus2&);                                       \
-    template uint32_t resetAttribute(tClass&, tStatus2&)
+    template uint32_t resetAttribute(tClass&, tStatus2&);                                                              \
+    template struct nAttributeWalks::tSetter<tClass>
 
 INSTANTIATE_PLAIN(tI32Attribute);
 INSTANTIATE_PLAIN(tU32Attribute);

@@ -46,7 +46,7 @@ template <class tAttributeClass, tLogType kType, class tHost = tValueOf<tAttribu
 struct tScalar : tKind<tAttributeClass, tHost> {
     static void log(tAccess& call, const tHost* value) { logScalar(call, kType, value, sizeof *value); }
     static void get(tAccess&, const auto& objects, tHost* value) { objects.template get<tAttributeClass>(*value); }
-    static void set(tAccess&, const auto& objects, tHost value) { objects.template set<tAttributeClass>(value); }
+    static void set(tAccess&, const auto& objects, const tHost& value) { objects.template set<tAttributeClass>(value); }
 };
 
 template <class tBase, int kPreset>
