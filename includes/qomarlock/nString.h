@@ -19,9 +19,12 @@ inline bool decodesUnchanged(std::string_view text, const tWideString& wide)
     if (wide.storageFailed() || text.size() < size || (text.size() > size && text[size] != '\0'))
         return false;
     // Only the ASCII that `transcode` copies as it is, and no NUL: as a signed char, a unit above 0.
-    const char16_t* held = wide.data();
-    for (size_t i = 0; i < size; ++i)
-        if (const auto unit = static_cast<signed char>(text[i]); unit <= 0 || held[i] != static_cast<char16_t>(unit))
+    // Counted up to 0 from below, so that the count's step is its test.
+    const char* const textEnd = text.data() + size;
+    const char16_t* const heldEnd = wide.data() + size;
+    for (auto i = -static_cast<ptrdiff_t>(size); i != 0; ++i)
+        if (const auto unit = static_cast<signed char>(textEnd[i]);
+            unit <= 0 || heldEnd[i] != static_cast<char16_t>(unit))
             return false;
     return true;
 }
