@@ -75,8 +75,8 @@ tResult useAs(iAttribute* object, tResult failure, tStatus2& status, auto use)
     }
 }
 
-/// The step of a read: it puts the first object's value into `first` and compares the others with that. When `first`
-/// is `kScratch`, the caller drops it after a failure, so a number need not wait for the status.
+/// The step of a read: it puts the first object's value into `first` and compares the others with that. `kScratch`
+/// says that the caller drops `first` after a failure, so that a number need not wait for the status.
 template <class tClass, tMatch kMatch, tReadKind kKind = kReadKind<tClass>, bool kScratch = false>
 class tReader {
 public:
