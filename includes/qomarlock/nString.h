@@ -22,7 +22,7 @@ inline bool decodesUnchanged(std::string_view text, const tWideString& wide)
     // Counted up to 0 from below, so that the count's step is its test.
     const char* const textEnd = text.data() + size;
     const char16_t* const heldEnd = wide.data() + size;
-    for (auto i = -static_cast<ptrdiff_t>(size); i != 0; ++i)
+    for (auto i = -static_cast<std::ptrdiff_t>(size); i != 0; ++i)
         if (const auto unit = static_cast<signed char>(textEnd[i]);
             unit <= 0 || heldEnd[i] != static_cast<char16_t>(unit))
             return false;

@@ -120,7 +120,8 @@ void readAgreedValue(tTask* task, const tNameList& names, tAttributeID id, tValu
         value = std::move(first);
 }
 
-/// The step of a set. It is compiled once for each class, where the set itself can be compiled into it.
+/// The step of a set. It is compiled once for each attribute class beside the sets of attributes, so that the set
+/// itself is compiled into it; a class missing from the lists there does not link.
 template <class tClass>
 struct tSetter {
     const tValueOf<tClass>& value;
