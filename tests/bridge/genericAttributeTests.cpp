@@ -96,6 +96,23 @@ TEST_F(tGenericAttributeTest, AChannelReadVerifiesThenRetrievesAndADesiredReadDo
     EXPECT_EQ(takeStatus(), "0");
 }
 
+TEST_F(tGenericAttributeTest, AFailedRetrievalFromTheFirstObjectLeavesTheOutputAlone)
+{
+    for (const tHolder::tKind kind : {tHolder::kChannel, tHolder::kDevice}) {
+        define(kind, {1, 1, 1})[0]->retrieveWith([](double& inEffect, tStatus2& failed) {
+            inEffect = 2;
+            failed.setCode(-12345);
+        });
+        if (kind == tHolder::kChannel)
+            getChannelAttribute<tF64Attribute>(task, all, kID, value, status);
+        else
+            getDeviceAttribute<tF64Attribute>(task, kID, value, status);
+        EXPECT_EQ(status.getCode(), -12345);
+        EXPECT_EQ(value, kUntouched);
+        status.clear();
+    }
+}
+
 TEST_F(tGenericAttributeTest, ChannelsThatDifferAreReportedByTheNumberOfNames)
 {
     define(tHolder::kChannel, {NAN, NAN, NAN})[2]->retrieveWith(
