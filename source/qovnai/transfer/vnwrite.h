@@ -122,21 +122,31 @@ template <class T>
         });
 }
 
-/// A row of samples to each channel. Flat, because calls between its steps would show in a short write.
+/// A row of samples to each channel. Flat, because calls between its steps would show in a short write. An array of
+/// two rows and two columns or more takes a path of its own, which tests its shape once.
 template <class T>
 [[gnu::always_inline, gnu::flatten]] inline int32_t writeMatrix(const tWriteRequest& request, tSampleType<T> type,
                                                                 tArray2DIn<T> data)
 {
     return writeArray(
         request, data, [&](tWrite & write) __attribute__((always_inline)) {
-            const tExtent extent{data.rows(), data.columns()};
-            const tVNAbortRegistrar abort(write.task, static_cast<uint32_t>(extent.samples), write.status);
-            if (!write.applyWriteAutoStartAndTimeout())
+            const auto shaped = [&]<class tStrategy>(const T* address, tExtent extent) __attribute__((always_inline))
+            {
+                const tVNAbortRegistrar abort(write.task, static_cast<uint32_t>(extent.samples), write.status);
+                if (write.applyWriteAutoStartAndTimeout())
+                    writeWith<tStrategy>(write, type, address, extent);
+            };
+            array2D<T>* block = data.exists() ? *data.handle : nullptr;
+            if (block && block->rows > 1 && block->columns > 1) [[likely]] {
+                shaped.template operator()<tNoninterleavedOutputScalingStrategy<T>>(
+                    block->elements(), {static_cast<size_t>(block->rows), static_cast<size_t>(block->columns)});
                 return;
+            }
+            const tExtent extent{data.rows(), data.columns()};
             if (extent.channels == 1 || extent.samples == 1)
-                writeWith<tInterleavedScalingStrategy<T>>(write, type, data.view().data(), extent);
+                shaped.template operator()<tInterleavedScalingStrategy<T>>(data.view().data(), extent);
             else
-                writeWith<tNoninterleavedOutputScalingStrategy<T>>(write, type, data.view().data(), extent);
+                shaped.template operator()<tNoninterleavedOutputScalingStrategy<T>>(data.view().data(), extent);
         });
 }
 
