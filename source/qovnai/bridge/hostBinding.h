@@ -92,10 +92,16 @@ class tHostFunction;
 template <class tResult, class... tParameters, size_t kIndex>
 class tHostFunction<tResult(tParameters...), kIndex> {
 public:
+    using tEntry = tResult (*)(tParameters...);
+
     tResult operator()(tParameters... arguments) const noexcept
     {
         return call(findAddress<kIndex>(_record), arguments...);
     }
+
+    /// The function in the current run-time, for a caller that calls it again before it returns to the host: the
+    /// run-time that called the library stays under that call, and each of the calls reaches the same one.
+    tEntry entry() const noexcept { return reinterpret_cast<tEntry>(findAddress<kIndex>(_record)); }
 
     /// Stands in a binding for the function's address until that is found: finds it, and calls it. Of the same type
     /// as the function.
@@ -106,7 +112,7 @@ public:
 private:
     static tResult call(void* address, tParameters... arguments)
     {
-        return reinterpret_cast<tResult (*)(tParameters...)>(address)(arguments...);
+        return reinterpret_cast<tEntry>(address)(arguments...);
     }
 
     static inline constinit tResolverRecord _record{kHostFunctionNames[kIndex]};

@@ -22,8 +22,8 @@ public:
 
     ~tVNAbortRegistrar()
     {
-        if (_isRegistered)
-            RTSetCleanupProc(nullptr, nullptr, kCleanupOnAbort);
+        if (_setCleanup)
+            _setCleanup(nullptr, nullptr, kCleanupOnAbort);
     }
     tVNAbortRegistrar(const tVNAbortRegistrar&) = delete;
     tVNAbortRegistrar& operator=(const tVNAbortRegistrar&) = delete;
@@ -33,12 +33,16 @@ private:
     {
         if (status.isFatal())
             return;
-        _isRegistered = RTSetCleanupProc(DAQAbortTaskFromVNAbortButton, task, kCleanupOnAbort) == kHostNoError;
-        if (!_isRegistered) [[unlikely]]
+        // The registration is cleared in the run-time that took it.
+        const auto setCleanup = RTSetCleanupProc.entry();
+        if (setCleanup(DAQAbortTaskFromVNAbortButton, task, kCleanupOnAbort) == kHostNoError) [[likely]]
+            _setCleanup = setCleanup;
+        else
             setStatus(status, kErrorCleanupRegistrationFailed, {"tVNAbortRegistrar", 118});
     }
 
-    bool _isRegistered = false;
+    /// Set while the registration holds.
+    decltype(RTSetCleanupProc)::tEntry _setCleanup = nullptr;
 };
 
 } // namespace nQOVNAI100
