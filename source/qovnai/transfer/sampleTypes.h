@@ -85,4 +85,12 @@ inline uint32_t toHostCount(uint64_t count, tStatus2& status)
     return static_cast<uint32_t>(count);
 }
 
+/// Gives the host its low 32 bits in every case, before the bound is tested.
+inline void storeHostCount(uint64_t count, uint32_t& target, tStatus2& status)
+{
+    target = static_cast<uint32_t>(count);
+    if (count > UINT32_MAX) [[unlikely]]
+        status.setCode(kErrorValueDoesNotFit);
+}
+
 } // namespace nQOVNAI100

@@ -12,7 +12,7 @@ void tWrite::writeRaw(uint32_t scans, const void* bytes)
 {
     uint64_t written = 0;
     task->writer->writeRaw(scans, bytes, written, status);
-    *_numSamplesWritten = toHostCount(written, status);
+    storeHostCount(written, *_numSamplesWritten, status);
 }
 
 } // namespace nQOVNAI100

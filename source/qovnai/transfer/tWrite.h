@@ -62,7 +62,7 @@ public:
     {
         uint64_t written = 0;
         task->writer->writeScaled(kind, samples, strategy, written, status);
-        *_numSamplesWritten = toHostCount(written, status);
+        storeHostCount(written, *_numSamplesWritten, status);
     }
     void writeRaw(uint32_t scans, const void* bytes);
 
