@@ -14,18 +14,18 @@ namespace nQOVNAI100::nOS {
 inline constexpr size_t kNtHeadersOffsetField = 0x3C;
 /// Where the NT headers hold the major and then the minor image version, 16 bits each.
 inline constexpr size_t kImageVersionField = 68;
-/// How much of an image of zeros the key reads, and the key that it gives.
+/// How much of an image of zeros the stamp reads.
 inline constexpr size_t kZeroedImageSize = kImageVersionField + 4;
-inline constexpr uint32_t kZeroedImageKey = 0;
 #else
 /// Where a loaded module's entry gives the address of its dynamic section (`link_map::l_ld`).
 inline constexpr size_t kDynamicSectionField = 16;
 inline constexpr size_t kZeroedImageSize = kDynamicSectionField + 8;
-inline constexpr uint32_t kZeroedImageKey = 1;
 #endif
+/// The stamp of an image of zeros.
+inline constexpr uint32_t kZeroedImageStamp = 0;
 
-/// Tells a module from another one that was loaded under the same handle before. Takes no lock.
-inline uint32_t getModuleKey(tModule module)
+/// Tells a module from another one that was loaded under the same handle before. Takes no lock. It may be 0.
+inline uint32_t getModuleStamp(tModule module)
 {
     const auto* image = static_cast<const std::byte*>(module);
 #ifdef _WIN32
@@ -36,15 +36,25 @@ inline uint32_t getModuleKey(tModule module)
     std::memcpy(&version, image + headersOffset + kImageVersionField, sizeof(version));
     return version;
 #else
-    // ELF has no image version. What the key must tell is whether addresses found earlier still hold, so it is the
+    // ELF has no image version. What the stamp must tell is whether addresses found earlier still hold, so it is the
     // low half of the address of the module's dynamic section, which moves with the place where the module lies. It
     // is weaker than a version: any module whose dynamic section lies at the same address modulo 4 GiB has the same
-    // key, and a loader often maps a module that is loaded again where it lay before, so a module rebuilt with its
-    // dynamic section at the same offset keeps its key. The section is aligned, so the lowest bit is free to keep
-    // the key from 0.
+    // stamp, and a loader often maps a module that is loaded again where it lay before, so a module rebuilt with its
+    // dynamic section at the same offset keeps its stamp.
     uintptr_t dynamicSection = 0;
     std::memcpy(&dynamicSection, image + kDynamicSectionField, sizeof(dynamicSection));
-    return static_cast<uint32_t>(dynamicSection) | 1;
+    return static_cast<uint32_t>(dynamicSection);
+#endif
+}
+
+/// The stamp as a resolver's slot holds it.
+inline uint32_t getModuleKey(tModule module)
+{
+#ifdef _WIN32
+    return getModuleStamp(module);
+#else
+    // The dynamic section is aligned, so the lowest bit is free to keep the key from 0, which marks a free slot.
+    return getModuleStamp(module) | 1;
 #endif
 }
 

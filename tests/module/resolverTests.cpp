@@ -165,12 +165,12 @@ TEST_F(Resolver, ABindingIsNotUsedForAnotherVersionUnderTheSameHandle)
     ASSERT_EQ(binding.module, nHost::runtimeModule());
     int stale = 0;
     binding.addresses[kIndex] = &stale;
-    ++binding.key;
+    ++binding.stamp;
     EXPECT_EQ(findAddress<kIndex>(record), address);
     EXPECT_NE(soleRuntimeBinding.load(), &binding);
     EXPECT_EQ(findAddress<kIndex>(record), address);
 
-    --binding.key;
+    --binding.stamp;
     binding.addresses[kIndex] = address;
 }
 

@@ -17,10 +17,10 @@ constexpr uint32_t kNoThreadLocalSlot = UINT32_MAX;
 constinit std::atomic<nOS::tModule> storedModule = nullptr;
 constinit std::atomic<uint32_t> threadLocalSlot = kNoThreadLocalSlot;
 
-/// Stands for the binding while there is none: its module is an image of zeros, whose key it does not hold.
+/// Stands for the binding while there is none: its module is an image of zeros, whose stamp it does not hold.
 alignas(8) constinit std::byte zeroedImage[nOS::kZeroedImageSize]{};
-constinit tRuntimeBinding noBinding{zeroedImage, nOS::kZeroedImageKey + 1};
-/// Eight bindings serve the life of the process: each run-time module and key handed over as the sole run-time takes
+constinit tRuntimeBinding noBinding{zeroedImage, nOS::kZeroedImageStamp + 1};
+/// Eight bindings serve the life of the process: each run-time module and stamp handed over as the sole run-time takes
 /// one (two threads that bind it at once may take one each), and once they are taken, calls are served by the slots
 /// alone. A binding is never reused: a thread may still read it.
 constinit tRuntimeBinding bindings[8];
@@ -166,20 +166,20 @@ void* addressInModule(tResolverRecord& record, nOS::tModule module, uint32_t key
     return addressInModule(record, module, nOS::getModuleKey(module));
 }
 
-/// The binding of the module and key, made when there is none; null when all are taken by others. Two threads may
-/// make one each for the same run-time: either serves.
-tRuntimeBinding* findBinding(nOS::tModule module, uint32_t key)
+/// The binding of the module and stamp, made when there is none; null when all are taken by others. Two threads
+/// may make one each for the same run-time: either serves.
+tRuntimeBinding* findBinding(nOS::tModule module, uint32_t stamp)
 {
     for (tRuntimeBinding& binding : bindings) {
         uint32_t state = binding.state.load(std::memory_order_acquire);
         if (state == kFree && binding.state.compare_exchange_strong(state, kBeingMade)) {
             binding.module = module;
-            binding.key = key;
+            binding.stamp = stamp;
             fillWithUnbound(binding);
             binding.state.store(kMade, std::memory_order_release);
             return &binding;
         }
-        if (state == kMade && binding.module == module && binding.key == key)
+        if (state == kMade && binding.module == module && binding.stamp == stamp)
             return &binding;
     }
     return nullptr;
@@ -201,7 +201,7 @@ void* bindAddress(tResolverRecord& record, size_t index) noexcept
     // Through the slots: a function's first call in a run-time after each hand-over takes or finds its slot, as it
     // would without a binding.
     void* const address = addressInModule(record, module, key);
-    if (tRuntimeBinding* binding = findBinding(module, key)) {
+    if (tRuntimeBinding* binding = findBinding(module, nOS::getModuleStamp(module))) {
         const tPublicationGuard guard;
         if (handOvers.load() == seen) {
             binding->addresses[index].store(address, std::memory_order_release);

@@ -53,20 +53,20 @@ inline constexpr const char* kHostFunctionNames[] = {
 #undef QOVNAI_HOST_FUNCTION_NAME
 };
 
-/// The addresses of the host functions in one run-time module of one key. Each is found through the slots when it is
+/// The addresses of the host functions in one run-time module of one stamp. Each is found through the slots when it is
 /// first called there after a hand-over; until then the binding holds the function's `unbound`, which does that.
-/// Module and key are set before the binding is used and never change, so a thread reads a binding without any
+/// Module and stamp are set before the binding is used and never change, so a thread reads a binding without any
 /// sequence.
 struct tRuntimeBinding {
     nOS::tModule module = nullptr;
-    uint32_t key = 0;
-    /// Free, being made, or made (module, key and `unbound` set).
+    uint32_t stamp = 0;
+    /// Free, being made, or made (module, stamp and `unbound` set).
     std::atomic<uint32_t> state{};
     std::atomic<void*> addresses[static_cast<size_t>(tHostFunctionIndex::count)]{};
 };
 
 /// The binding of the run-time that the host has handed over for every thread; while there is none, or its binding
-/// is not made yet, one whose key is never its module's.
+/// is not made yet, one whose stamp is never its module's.
 extern MODULE_LOCAL std::atomic<tRuntimeBinding*> soleRuntimeBinding;
 
 /// The function's address through the slots; fills the sole run-time's binding on the way. Ends the process when
@@ -74,13 +74,13 @@ extern MODULE_LOCAL std::atomic<tRuntimeBinding*> soleRuntimeBinding;
 [[gnu::cold]] void* bindAddress(tResolverRecord& record, size_t index) noexcept;
 
 /// The function's address in the current run-time, or its `unbound`. The bound address is used while its run-time's
-/// key is the one of the module under the handle, which is read at every call: another version of the run-time may
-/// have been loaded under the same handle.
+/// stamp is the one of the module under the handle, which is read at every call: another version of the run-time
+/// may have been loaded under the same handle.
 template <size_t kIndex>
 void* findAddress(tResolverRecord& record) noexcept
 {
     const tRuntimeBinding* const binding = soleRuntimeBinding.load(std::memory_order_acquire);
-    if (nOS::getModuleKey(binding->module) == binding->key) [[likely]]
+    if (nOS::getModuleStamp(binding->module) == binding->stamp) [[likely]]
         return binding->addresses[kIndex].load(std::memory_order_acquire);
     return bindAddress(record, kIndex);
 }
