@@ -21,6 +21,9 @@ if(CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra -Wconversion -Wno-sign-conversion -Werror)
+# Each function and datum in its own section, so that the linker leaves out those that nothing reaches.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(LINKER:--gc-sections)
 
 option(QOVNAI_FUZZ "Build the fuzzer in place of the tests" OFF)
 set(QOVNAI_SANITIZERS "" CACHE STRING "The value of -fsanitize, if any")
