@@ -79,6 +79,20 @@ private:
 /// Logging is on for a call when the word that this points to is not zero at its start.
 extern MODULE_LOCAL std::atomic<const std::atomic<uint32_t>*> callLoggerMode;
 
+/// Whether the logger's word is not zero. Every export asks, so on x86 the word is compared where it lies: the
+/// compiler would load an atomic word into a register first. An aligned word is read whole either way.
+inline bool isLoggerOn(const std::atomic<uint32_t>& word)
+{
+#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+    static_assert(sizeof(word) == sizeof(uint32_t) && alignof(std::atomic<uint32_t>) == alignof(uint32_t));
+    bool isOn = false;
+    asm("cmpl $0, %1" : "=@ccne"(isOn) : "m"(word));
+    return isOn;
+#else
+    return word.load(std::memory_order_relaxed) != 0;
+#endif
+}
+
 /// Looks for the logger, once in the life of the process, and aims `callLoggerMode`. Reports nothing.
 void initCallLogger(const tStatusRecord& callerRecord);
 
@@ -100,7 +114,7 @@ public:
     /// Whether a record of that name, made now, would open.
     static bool opensFor(const char* apiName)
     {
-        return apiName && callLoggerMode.load(std::memory_order_acquire)->load(std::memory_order_relaxed);
+        return apiName && isLoggerOn(*callLoggerMode.load(std::memory_order_acquire));
     }
     /// Opens a record that was made closed, when the logger still takes one.
     void start(const char* apiName)
