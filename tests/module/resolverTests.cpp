@@ -157,6 +157,17 @@ TEST_F(Resolver, AFunctionIsBoundWhereItIsFoundThroughItsSlots)
     SetVNRTModule(nHost::runtimeModule());
 }
 
+TEST_F(Resolver, AnEntryIsTheFunctionItselfAlsoBeforeItIsBound)
+{
+    void* const runtime = nHost::loadModule("vnrt4");
+    SetVNRTModule(runtime);
+    const uint8_t text[] = {1, 'a'};
+    EXPECT_EQ(PStrCmp(text, text), 0); // binds the run-time, with the other functions still to be found
+    ASSERT_EQ(soleRuntimeBinding.load()->addresses[kIndex], StrLen.unboundEntry());
+    EXPECT_EQ(reinterpret_cast<void*>(StrLen.entry()), nOS::findSymbol(runtime, kFunction));
+    SetVNRTModule(nHost::runtimeModule());
+}
+
 TEST_F(Resolver, ABindingIsNotUsedForAnotherVersionUnderTheSameHandle)
 {
     tResolverRecord record{kFunction};

@@ -100,8 +100,15 @@ public:
     }
 
     /// The function in the current run-time, for a caller that calls it again before it returns to the host: the
-    /// run-time that called the library stays under that call, and each of the calls reaches the same one.
-    tEntry entry() const noexcept { return reinterpret_cast<tEntry>(findAddress<kIndex>(_record)); }
+    /// run-time that called the library stays under that call, and each of the calls reaches the same one. Never
+    /// `unbound`, which would look the function up again at each call.
+    tEntry entry() const noexcept
+    {
+        void* address = findAddress<kIndex>(_record);
+        if (address == unboundEntry()) [[unlikely]]
+            address = bindAddress(_record, kIndex);
+        return reinterpret_cast<tEntry>(address);
+    }
 
     /// Stands in a binding for the function's address until that is found: finds it, and calls it. Of the same type
     /// as the function.
