@@ -47,15 +47,20 @@ inline uint32_t getModuleStamp(tModule module)
 #endif
 }
 
-/// The stamp as a resolver's slot holds it.
-inline uint32_t getModuleKey(tModule module)
+/// A stamp as a resolver's slot holds it.
+inline uint32_t toModuleKey(uint32_t stamp)
 {
 #ifdef _WIN32
-    return getModuleStamp(module);
+    return stamp;
 #else
     // The dynamic section is aligned, so the lowest bit is free to keep the key from 0, which marks a free slot.
-    return getModuleStamp(module) | 1;
+    return stamp | 1;
 #endif
+}
+
+inline uint32_t getModuleKey(tModule module)
+{
+    return toModuleKey(getModuleStamp(module));
 }
 
 } // namespace nQOVNAI100::nOS

@@ -197,11 +197,12 @@ void* bindAddress(tResolverRecord& record, size_t index) noexcept
     const nOS::tModule module = soleRuntime();
     if (!module)
         return HostStubResolver(record);
-    const uint32_t key = nOS::getModuleKey(module);
+    // Read once: the binding must not take the stamp of a module loaded under the handle after the address was found.
+    const uint32_t stamp = nOS::getModuleStamp(module);
     // Through the slots: a function's first call in a run-time after each hand-over takes or finds its slot, as it
     // would without a binding.
-    void* const address = addressInModule(record, module, key);
-    if (tRuntimeBinding* binding = findBinding(module, nOS::getModuleStamp(module))) {
+    void* const address = addressInModule(record, module, nOS::toModuleKey(stamp));
+    if (tRuntimeBinding* binding = findBinding(module, stamp)) {
         const tPublicationGuard guard;
         if (handOvers.load() == seen) {
             binding->addresses[index].store(address, std::memory_order_release);
