@@ -5,6 +5,7 @@
 #include "module/tThreadLocalSlot.h"
 #include "qovnai/bridge.h"
 #include "qovnai/bridge/hostBinding.h"
+#include "qovnai/tasks/tVNAbortRegistrar.h"
 #include "support/tHostTest.h"
 
 namespace nTest {
@@ -166,6 +167,22 @@ TEST_F(Resolver, AnEntryIsTheFunctionItselfAlsoBeforeItIsBound)
     ASSERT_EQ(soleRuntimeBinding.load()->addresses[kIndex], StrLen.unboundEntry());
     EXPECT_EQ(reinterpret_cast<void*>(StrLen.entry()), nOS::findSymbol(runtime, kFunction));
     SetVNRTModule(nHost::runtimeModule());
+}
+
+TEST_F(Resolver, AnAbortRegistrationIsClearedInTheRuntimeThatTookIt)
+{
+    void* const own = nHost::runtimeModule();
+    void* const other = nHost::loadModule("vnrt2");
+    tStatus2 status;
+    {
+        const tVNAbortRegistrar abort(reinterpret_cast<tTask*>(&status), 2, status);
+        ASSERT_EQ(nHost::lastRuntimeCalled(), own);
+        SetVNRTModule(other); // while the registered call blocks
+    }
+    EXPECT_EQ(nHost::lastRuntimeCalled(), own);
+    EXPECT_EQ(nHost::cleanupCount(), 0u);
+    EXPECT_EQ(status.getCode(), 0);
+    SetVNRTModule(own);
 }
 
 TEST_F(Resolver, ABindingIsNotUsedForAnotherVersionUnderTheSameHandle)
