@@ -202,6 +202,45 @@ TEST_F(Resolver, ABindingIsNotUsedForAnotherVersionUnderTheSameHandle)
     binding.addresses[kIndex] = address;
 }
 
+TEST_F(Resolver, EachRuntimeTakesOneBindingHoweverManyThreadsBindItAtOnce)
+{
+    // A host that starts its workers together after each hand-over. The process has room for eight bindings: the own
+    // run-time's and seven more, which are all taken only if no run-time takes two. The threads meet where a binding
+    // is made in most runs, not in all: two runs make a miss rare.
+    const auto handOversInTurn = [] {
+        constexpr int kThreads = 12;
+        const char text[] = "a";
+        EXPECT_EQ(StrLen(text), 1);
+        const tThreadLocalSlot slot;
+        for (int version = 1; version <= 7; ++version) {
+            void* const runtime = nHost::loadModule("vnrt" + std::to_string(version));
+            // The function's slot is found before, so that the threads meet where the binding is made.
+            slot.set(runtime);
+            SetVNRTTLSIndex(slot.index());
+            EXPECT_EQ(StrLen(text), 1);
+            SetVNRTTLSIndex(kNoSlot);
+            SetVNRTModule(runtime);
+            std::atomic<int> arrivals = 0;
+            std::vector<std::thread> threads;
+            for (int i = 0; i < kThreads; ++i) {
+                threads.emplace_back([&] {
+                    ++arrivals;
+                    while (arrivals < kThreads) {
+                        // Not yielding, so that they start as one.
+                    }
+                    StrLen(text);
+                });
+            }
+            for (std::thread& thread : threads)
+                thread.join();
+            EXPECT_EQ(soleRuntimeBinding.load()->module, runtime) << "vnrt" << version << " is not bound";
+        }
+        SetVNRTModule(nHost::runtimeModule());
+    };
+    for (int run = 0; run < 2; ++run)
+        expectInFreshProcess(handOversInTurn);
+}
+
 TEST_F(Resolver, NoCallAfterAHandOverMeetsTheRuntimeBeforeIt)
 {
     void* const own = nHost::runtimeModule();

@@ -21,8 +21,8 @@ constinit std::atomic<uint32_t> threadLocalSlot = kNoThreadLocalSlot;
 alignas(8) constinit std::byte zeroedImage[nOS::kZeroedImageSize]{};
 constinit tRuntimeBinding noBinding{zeroedImage, nOS::kZeroedImageStamp + 1};
 /// Eight bindings serve the life of the process: each run-time module and stamp handed over as the sole run-time takes
-/// one (two threads that bind it at once may take one each), and once they are taken, calls are served by the slots
-/// alone. A binding is never reused: a thread may still read it.
+/// one, however many threads bind it at once, and once they are taken, calls are served by the slots alone. A binding
+/// is never reused: a thread may still read it.
 constinit tRuntimeBinding bindings[8];
 
 enum : uint32_t { kFree, kBeingMade, kMade };
@@ -166,20 +166,24 @@ void* addressInModule(tResolverRecord& record, nOS::tModule module, uint32_t key
     return addressInModule(record, module, nOS::getModuleKey(module));
 }
 
-/// The binding of the module and stamp, made when there is none; null when all are taken by others. Two threads
-/// may make one each for the same run-time: either serves.
+/// The binding of the module and stamp, made when there is none; null when all are taken by others, or when another
+/// thread is making one. Bindings are taken in order, so the one being made may be this run-time's: rather than take
+/// the next, the caller is served without a binding this time, and a later call finds it made.
 tRuntimeBinding* findBinding(nOS::tModule module, uint32_t stamp)
 {
     for (tRuntimeBinding& binding : bindings) {
         uint32_t state = binding.state.load(std::memory_order_acquire);
-        if (state == kFree && binding.state.compare_exchange_strong(state, kBeingMade)) {
+        if (state == kFree && binding.state.compare_exchange_strong(state, kBeingMade, std::memory_order_acquire)) {
             binding.module = module;
             binding.stamp = stamp;
             fillWithUnbound(binding);
             binding.state.store(kMade, std::memory_order_release);
             return &binding;
         }
-        if (state == kMade && binding.module == module && binding.stamp == stamp)
+        // A failed exchange has left in `state` what the other thread made of the binding.
+        if (state == kBeingMade)
+            return nullptr;
+        if (binding.module == module && binding.stamp == stamp)
             return &binding;
     }
     return nullptr;
