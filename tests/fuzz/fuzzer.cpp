@@ -45,6 +45,23 @@ std::u16string foldOf(std::u16string_view text)
     return folded;
 }
 
+/// A claim that a text would decode to what a string already holds is tried on a string that another text made: the
+/// first half of the input makes the string, the second half is the text.
+void checkDecodesUnchanged(uint32_t codePage, std::string_view input)
+{
+    const std::string_view first = input.substr(0, input.size() / 2);
+    const std::string_view second = input.substr(first.size());
+    tStatusRecord record;
+    tWideString held;
+    decodeText(first, codePage, held, kOrigin, record);
+    if (record.isFatal() || !decodesUnchanged(second, held))
+        return;
+    tStatusRecord decoding;
+    tWideString decoded = held;
+    decodeText(second, codePage, decoded, kOrigin, decoding);
+    require(decoding.code == 0 && decoded.view() == held.view(), "what is known to decode unchanged does");
+}
+
 void convertText(uint8_t variant, tBytes bytes)
 {
     constexpr uint32_t kCodePages[] = {nOS::kUTF8CodePage, nOS::kSystemCodePage, 1252, 932, 949, 936};
@@ -55,10 +72,7 @@ void convertText(uint8_t variant, tBytes bytes)
     const std::string_view input(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     decodeText(input, codePage, wide, kOrigin, record);
     require(wide.size() <= bytes.size(), "no byte makes more than one unit");
-    if (tWideString again = wide; record.isNotFatal() && decodesUnchanged(input, wide)) {
-        decodeText(input, codePage, again, kOrigin, record);
-        require(record.isNotFatal() && again.view() == wide.view(), "what is known to decode unchanged does");
-    }
+    checkDecodesUnchanged(codePage, input);
     if (codePage == nOS::kUTF8CodePage && record.isNotFatal()) {
         tString text;
         tWideString again;
