@@ -1,3 +1,7 @@
+#include <functional>
+#include <tuple>
+
+#include "standin/vnrt/waveforms.h"
 #include "transfer/tTransferTest.h"
 
 namespace nTest {
@@ -91,6 +95,92 @@ TEST_F(tWriteTest, missingPointersKeepTheWriterFromBeingCalled)
     outputOf(task).countOffset = uint64_t{1} << 32;
     EXPECT_EQ(DAQWrite1Chan1SampF64(task, kTimeout, 0, &value, &written, errorInfo), -50175);
     EXPECT_EQ(written, 1u);
+}
+
+TEST_F(tWriteTest, everyWriteSetsTheCallersTimeoutBeforeItWrites)
+{
+    constexpr double kSeconds = 2.5;
+    const struct {
+        const char* name;
+        tChannelClass channelClass;
+        size_t channels;
+        uint32_t lines;
+        const char* writeOperation;
+        std::function<int32_t(tTask*)> write;
+    } cases[] = {
+        {"one sample", analogOutput, 1, 1, "writeScaled",
+         [&](tTask* to) {
+             const double value = 1;
+             return DAQWrite1Chan1SampF64(to, kSeconds, 0, &value, &written, errorInfo);
+         }},
+        {"one port value", digitalOutput, 1, 8, "writeScaled",
+         [&](tTask* to) {
+             const uint8_t value = 5;
+             return DAQWrite1Chan1SampU8Port(to, kSeconds, 0, &value, &written, errorInfo);
+         }},
+        {"1-D", analogOutput, 2, 1, "writeScaled",
+         [&](tTask* to) {
+             return DAQWriteNChan1Samp1DF64(to, kSeconds, 0, tHostArray<double>{1.0, 2.0}, &written, errorInfo);
+         }},
+        {"1-D lines of one channel", digitalOutput, 1, 2, "writeScaled",
+         [&](tTask* to) {
+             return DAQWrite1Chan1SampNLine1DBool(to, kSeconds, 0, tHostArray<uint8_t>{1, 0}, &written, errorInfo);
+         }},
+        {"2-D", analogOutput, 2, 1, "writeScaled",
+         [&](tTask* to) {
+             return DAQWriteNChanNSamp2DF64(to, kSeconds, 0, tHostArray2D<double>({{1, 2, 3}, {4, 5, 6}}), &written,
+                                            errorInfo);
+         }},
+        {"2-D of one row", digitalOutput, 1, 1, "writeScaled",
+         [&](tTask* to) {
+             return DAQWriteNChanNSamp2DU16Port(to, kSeconds, 0, tHostArray2D<uint16_t>({{1, 2}}), &written, errorInfo);
+         }},
+        {"2-D lines", digitalOutput, 2, 2, "writeScaled",
+         [&](tTask* to) {
+             return DAQWriteNChan1SampNLine2DBool(to, kSeconds, 0, tHostArray2D<uint8_t>({{1, 0}, {0, 1}}), &written,
+                                                  errorInfo);
+         }},
+        {"raw", analogOutput, 1, 1, "writeRaw",
+         [&](tTask* to) {
+             return DAQWriteRawI16Array(to, kSeconds, 0, tHostArray<int16_t>{1, 2, 3}, &written, errorInfo);
+         }},
+        {"one pulse", counterOutput, 1, 1, "writeScaled",
+         [&](tTask* to) { return DAQWrite1Chan1SampCtrTime(to, kSeconds, 0, 0.5, 0.25, &written, errorInfo); }},
+        {"pulses", counterOutput, 1, 1, "writeScaled",
+         [&](tTask* to) {
+             const tHostArray<nQOGANT100::tCounterHighAndLowTicks<uint32_t>> ticks{{1, 2}, {3, 4}};
+             return DAQWrite1ChanNSampCtrTicks(to, kSeconds, 0, ticks, &written, errorInfo);
+         }},
+        {"waveforms", analogOutput, 1, 1, "writeScaled",
+         [&](tTask* to) {
+             nHost::tWaveformArray array;
+             array.waveforms.emplace_back(std::vector<double>{1, 2, 3}, 1e-3);
+             return DAQWriteNChanNSamp1DWfm(to, kSeconds, 0, &array, &written, errorInfo);
+         }},
+        {"one-sample digital waveforms", digitalOutput, 1, 2, "writeScaled",
+         [&](tTask* to) {
+             nHost::tWaveformArray array;
+             array.waveforms.emplace_back(std::vector<uint8_t>{1, 0}, 2, 1e-3);
+             return DAQWriteNChan1Samp1DDigWfm(to, kSeconds, 0, &array, &written, errorInfo);
+         }},
+    };
+
+    for (const auto& [name, channelClass, channels, lines, writeOperation, write] : cases) {
+        SCOPED_TRACE(name);
+        tStandInTask* fresh = makeTask("timed");
+        addChannels(fresh, channelClass, channels, lines);
+        const auto& timeout = defineAttribute<tF64Attribute>(fresh, onWriter, 0x1461, 7.0);
+        clearJournal();
+
+        EXPECT_EQ(write(fresh), 0);
+        EXPECT_EQ(std::tuple(timeout.desiredValue, timeout.coercedValue, timeout.state),
+                  std::tuple(kSeconds, kSeconds, tAttributeState::setByUser));
+        EXPECT_EQ(fresh->writeState.cachedTimeout, kSeconds);
+        EXPECT_THAT(callsOf("getWriteAttribute"), ElementsAre("getWriteAttribute(5217)"));
+        EXPECT_THAT(orderOf({"getWriteAttribute", "refusesChange", "writeScaled", "writeRaw"}),
+                    ElementsAre("getWriteAttribute", "refusesChange", writeOperation));
+        removeTask(*fresh);
+    }
 }
 
 TEST_F(tWriteTest, rawDataMustMakeWholeScans)
