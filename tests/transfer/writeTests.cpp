@@ -1,3 +1,4 @@
+#include <cstring>
 #include <functional>
 #include <tuple>
 
@@ -207,6 +208,64 @@ TEST_F(tWriteTest, rawDataMustMakeWholeScans)
     EXPECT_THAT(
         nLogger::lastRecord().results,
         ElementsAre("*numSamplesWritten:1=0", HasSubstr("extendedErrorInfo:79=[English] -200103 qovnaiu vnwrite:93")));
+}
+
+TEST_F(tWriteTest, rawWriteReportsTheScansThatTheWriterTook)
+{
+    // Each scan of the one channel takes two bytes.
+    const std::vector<uint8_t> bytes = signal<uint8_t>(0, 12);
+    const auto asElements = [&]<class T>(T) {
+        std::vector<T> elements(bytes.size() / sizeof(T));
+        std::memcpy(elements.data(), bytes.data(), bytes.size());
+        return tHostArray<T>(elements);
+    };
+    const struct {
+        const char* name;
+        uint64_t room;
+        int32_t scriptedError;
+        bool refusesTimeout;
+        std::function<int32_t(tTask*)> write;
+        int32_t code;
+        uint32_t scans;
+    } cases[] = {
+        {"cut short, bytes", 4, 0, false,
+         [&](tTask* to) { return DAQWriteRawU8Array(to, kTimeout, 0, asElements(uint8_t{}), &written, errorInfo); },
+         kStandInTimeout, 4},
+        {"cut short, 16 bits", 5, 0, false,
+         [&](tTask* to) { return DAQWriteRawI16Array(to, kTimeout, 0, asElements(int16_t{}), &written, errorInfo); },
+         kStandInTimeout, 5},
+        {"cut short, 32 bits", 1, 0, false,
+         [&](tTask* to) { return DAQWriteRawU32Array(to, kTimeout, 0, asElements(uint32_t{}), &written, errorInfo); },
+         kStandInTimeout, 1},
+        {"nothing moved before the writer timed out", 0, 0, false,
+         [&](tTask* to) { return DAQWriteRawU16Array(to, kTimeout, 0, asElements(uint16_t{}), &written, errorInfo); },
+         kStandInTimeout, 0},
+        {"nothing moved when the writer failed", UINT64_MAX, kSomeError, false,
+         [&](tTask* to) { return DAQWriteRawI8Array(to, kTimeout, 0, asElements(int8_t{}), &written, errorInfo); },
+         kSomeError, 0},
+        {"nothing moved under an earlier error", UINT64_MAX, 0, true,
+         [&](tTask* to) { return DAQWriteRawI32Array(to, kTimeout, 0, asElements(int32_t{}), &written, errorInfo); },
+         -200557, 0},
+    };
+
+    for (const auto& [name, room, scriptedError, refusesTimeout, write, code, scans] : cases) {
+        SCOPED_TRACE(name);
+        tStandInTask* fresh = makeTask("raw");
+        written = 77;
+        addChannels(fresh, analogOutput, 1);
+        outputOf(fresh).sampleLimit = room;
+        defineAttribute<tF64Attribute>(fresh, onWriter, 0x1461).refuseChanges(refusesTimeout);
+        if (scriptedError != 0)
+            script("writeRaw", {.code = scriptedError});
+        clearJournal();
+
+        EXPECT_EQ(write(fresh), code);
+        EXPECT_EQ(written, scans);
+        EXPECT_THAT(callsOf("writeRaw"), ElementsAre("writeRaw(6)"));
+        EXPECT_EQ(bytesWritten(fresh, 0), std::vector<uint8_t>(bytes.begin(), bytes.begin() + 2 * scans));
+        clearScripts();
+        removeTask(*fresh);
+    }
 }
 
 TEST_F(tWriteTest, pulsesLieWithTheDutyCycleFirstAndRegisterNoAbort)
