@@ -100,15 +100,16 @@ TEST_F(tGenericTest, aValueThatDoesNotFitIsAnErrorAndGivesItsLowBits)
     EXPECT_EQ(call(getChannelI32EnumAP), "-89000 -1");
     EXPECT_EQ(call(getChannelI32DesiredAP), "-89000 77");
 
-    // The retry's error is a bare code, even over a warning that carried a description.
+    // The error is a bare code, even over a warning that carried a description.
     define<tU64Attribute>(tHolder::kTiming, 0x1'0000'0005, 0);
     for (const int32_t before : {0, kSomeWarning}) {
         script("verifyAttributes", {.code = before});
-        EXPECT_EQ(call(getTimingU32AP), "-50175 5");
-        EXPECT_THAT(errorInfo.text(), EndsWith(R"(-50175 name="myTask")"));
+        for (const auto get : {getTimingU32AP, getTimingU32U64AP}) {
+            EXPECT_EQ(call(get), "-50175 5");
+            EXPECT_THAT(errorInfo.text(), EndsWith(R"(-50175 name="myTask")"));
+        }
     }
     clearScripts();
-    EXPECT_EQ(call(getTimingU32U64AP), "0 5") << "this kind gives the low bits without a test";
 
     clearJournal();
     script("getReadAttributePtr", {.code = kSomeError});

@@ -78,12 +78,6 @@ int32_t narrow(tAccess& call, int64_t value);
 uint32_t narrow(tAccess& call, uint64_t value);
 uint32_t narrowKeepingWarning(tAccess& call, uint64_t value);
 
-/// The low 32 bits, whatever the others hold.
-inline uint32_t truncate(tAccess&, uint64_t value)
-{
-    return static_cast<uint32_t>(value);
-}
-
 /// 32 bits in the host and 64 in the attribute.
 template <class tWideClass, tLogType kType, class tHost, tHost (*kNarrow)(tAccess&, tValueOf<tWideClass>) = narrow>
 struct tNarrowed : tPreset<tScalar<tWideClass, kType, tHost>, 0> {
@@ -97,7 +91,7 @@ struct tNarrowed : tPreset<tScalar<tWideClass, kType, tHost>, 0> {
     }
 };
 
-using tU32U64 = tNarrowed<tU64Attribute, tLogType::unsignedInteger, uint32_t, truncate>;
+using tU32U64 = tNarrowed<tU64Attribute, tLogType::unsignedInteger, uint32_t>;
 using tBufferSize = tNarrowed<tU64Attribute, tLogType::unsignedInteger, uint32_t, narrowKeepingWarning>;
 
 /// Clears the status when it says that the attribute is of another class.
@@ -127,7 +121,7 @@ struct tRetried : tFirst {
 };
 
 using tI32OrI64 = tRetried<tPreset<tI32AsIs, 0>, tNarrowed<tI64Attribute, tLogType::i32, int32_t>>;
-using tU32OrU64 = tRetried<tU32, tNarrowed<tU64Attribute, tLogType::unsignedInteger, uint32_t>>;
+using tU32OrU64 = tRetried<tU32, tU32U64>;
 
 /// A count that is too large for the host's integers.
 struct tF64U64 : tPreset<tScalar<tU64Attribute, tLogType::f64, double>, 0> {
