@@ -15,6 +15,9 @@ inline constexpr tOrigin kNarrowStringStorage{"nVNConvert", 422};
 void copyLStrToWideString(tTextIn text, tWideString& wide, tStatusRecord& record, tOrigin storage = kWideStringStorage);
 void copyUTF8LStrToWideString(tTextIn text, tWideString& wide, tStatusRecord& record);
 void convertLStrToWideString(tTextIn text, tWideString& wide, tStatus2& status, tOrigin storage = kWideStringStorage);
+/// The same for callers whose wide string names no origin: a failure to store it is the bare code, which replaces
+/// success or a warning.
+void convertLStrToWideStringStoredBare(tTextIn text, tWideString& wide, tStatus2& status);
 
 // A string that is incomplete for want of memory is reported, not written.
 void copyWideStringToLStr(const tWideString& wide, tTextTarget target, tStatusRecord& record);

@@ -1,4 +1,5 @@
 #include "qowexutils/hostArrays.h"
+#include "support/statusText.h"
 #include "support/tHostTest.h"
 
 namespace nTest {
@@ -64,6 +65,37 @@ TEST_F(tConversionTest, textThatWouldDecodeUnchangedIsKnownWithoutDecoding)
     EXPECT_FALSE(lost.append(u"ai1 and some more text than fits in place"));
     EXPECT_TRUE(lost.storageFailed());
     EXPECT_FALSE(decodesUnchanged("ai0", lost));
+}
+
+TEST_F(tConversionTest, aWideStringStoredBareReportsItsLossAsTheCodeAlone)
+{
+    const struct {
+        const char* text;
+        int32_t before;
+        std::string after;
+    } cases[] = {
+        {"a text long enough to be stored apart from its string", 0, "-50352"},
+        {"a text long enough to be stored apart from its string", kSomeWarning, "-50352"},
+        {"\xE9 and a text long enough to be stored apart from its string", 0, "-50352"},
+        {"a text long enough to be stored apart from its string", kSomeError, "-200999 qovnaiu here:7"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        tStatus2 status;
+        setStatus(status, each.before, {"here", 7});
+        tWideString wide(u"old");
+        platformAllocations.failNth(1);
+        convertLStrToWideStringStoredBare(tHostText(each.text), wide, status);
+        platformAllocations.failNth(0);
+        EXPECT_EQ(textOf(status), each.after);
+        EXPECT_EQ(toUTF8(wide), "old");
+    }
+
+    tStatus2 status;
+    tWideString wide;
+    convertLStrToWideStringStoredBare(tHostText("ai0"), wide, status);
+    EXPECT_EQ(textOf(status), "0");
+    EXPECT_EQ(toUTF8(wide), "ai0");
 }
 
 TEST_F(tConversionTest, eachLanguageHasItsCodePage)

@@ -34,6 +34,13 @@ void tText::convert(tCall& call)
         treatment(wide, call.status);
 }
 
+void tBareStoredText::convert(tCall& call)
+{
+    convertLStrToWideStringStoredBare(text, wide, call.status);
+    if (treatment)
+        treatment(wide, call.status);
+}
+
 void tSplitText::convert(tCall& call)
 {
     tText::convert(call);

@@ -143,6 +143,16 @@ inline tText filteredText(const char* name, tTextIn text, tLine line = {})
     return {{}, name, text, filterWhiteSpaceW, line, unlinedStorageOf(line)};
 }
 
+struct tBareStoredText : tText {
+    void convert(tCall& call);
+};
+
+/// A text that, when it cannot be stored, is reported by the bare code alone.
+inline tBareStoredText storedBare(tText text)
+{
+    return {std::move(text)};
+}
+
 struct tPassword : tText {
     void logParameter(tCall& call) const { call.log.text(name, {}); }
 };

@@ -53,6 +53,20 @@ void convertLStrToWideString(tTextIn text, tWideString& wide, tStatus2& status, 
     copyLStrToWideString(text, wide, tScopedRecord(status), storage);
 }
 
+void convertLStrToWideStringStoredBare(tTextIn text, tWideString& wide, tStatus2& status)
+{
+    if (status.isFatal())
+        return;
+    // The record starts clean, so that what it holds afterwards is the decoding's own: a -50352 there can only be the
+    // storage of the wide string.
+    tStatusRecord record;
+    copyLStrToWideString(text, wide, record);
+    if (record.code == kErrorOutOfMemory)
+        status.setCode(kErrorOutOfMemory);
+    else if (record.code != 0)
+        mergeStatusRecordIntoStatus2(record, status);
+}
+
 void copyWideStringToLStr(const tWideString& wide, tTextTarget target, tStatusRecord& record)
 {
     writeEncoded(wide, nOS::kSystemCodePage, target, record);
