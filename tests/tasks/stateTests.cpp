@@ -49,6 +49,23 @@ TEST_F(tStateTest, someExportsDoNotWaitForTheLock)
     EXPECT_EQ(operations().size(), 5u);
 }
 
+TEST_F(tStateTest, aLoggingTextThatCannotBeStoredIsABareCode)
+{
+    const tHostText text("a text long enough to be stored apart from its string");
+    const std::pair<const char*, std::function<int32_t()>> cases[] = {
+        {"file path", [&] { return DAQConfigureLogging(task, text, 1, {}, 2, errorInfo); }},
+        {"group name", [&] { return DAQConfigureLogging(task, {}, 1, text, 2, errorInfo); }},
+        {"new file", [&] { return DAQStartNewFile1620(task, text, errorInfo); }},
+    };
+    for (const auto& [name, call] : cases) {
+        SCOPED_TRACE(name);
+        platformAllocations.failNth(1);
+        EXPECT_EQ(call(), -50352);
+        platformAllocations.failNth(0);
+        EXPECT_EQ(errorInfo.text(), R"([English] -50352 name="myTask")");
+    }
+}
+
 TEST_F(tStateTest, hookDestroysNothingWithoutItsPointers)
 {
     uint32_t time = 0;

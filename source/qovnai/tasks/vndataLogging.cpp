@@ -23,8 +23,9 @@ int32_t DAQConfigureLogging(tTask* task, tTextIn filePath, uint32_t mode, tTextI
                             tErrorOut errorInfo) noexcept
 {
     return forwardToTaskWithoutLock({"DAQConfigureLogging", kTaskSource}, task, errorInfo, MAPIConfigureLogging,
-                                    filteredText("filePath", filePath), enumeration("loggingMode", kLoggingMode, mode),
-                                    filteredText("groupName", groupName),
+                                    storedBare(filteredText("filePath", filePath)),
+                                    enumeration("loggingMode", kLoggingMode, mode),
+                                    storedBare(filteredText("groupName", groupName)),
                                     enumeration("operation", kLoggingOperation, operation), errorReport());
 }
 
@@ -37,5 +38,5 @@ int32_t DAQStartNewFile(tTask* task, tErrorOut errorInfo) noexcept
 int32_t DAQStartNewFile1620(tTask* task, tTextIn filePath, tErrorOut errorInfo) noexcept
 {
     return forwardToTaskWithoutLock({"DAQStartNewFile", kTaskSource}, task, errorInfo, MAPIStartNewFile,
-                                    filteredText("filePath", filePath), errorReport());
+                                    storedBare(filteredText("filePath", filePath)), errorReport());
 }
