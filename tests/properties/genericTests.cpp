@@ -2,7 +2,10 @@
 #include <cmath>
 
 #include "properties/tPropertyTest.h"
+#include "qovnai/capabilityProperties.h"
+#include "qovnai/configurationProperties.h"
 #include "qovnai/genericProperties.h"
+#include "qovnai/taskProperties.h"
 
 namespace nTest {
 namespace {
@@ -115,6 +118,43 @@ TEST_F(tGenericTest, aValueThatDoesNotFitIsAnErrorAndGivesItsLowBits)
     script("getReadAttributePtr", {.code = kSomeError});
     EXPECT_EQ(call(getReaderU32AP), "-200999 0");
     EXPECT_EQ(operations().size(), 1u) << "only another class is a reason to ask again";
+}
+
+TEST_F(tGenericTest, aValueTextThatCannotBeStoredIsTheBareCode)
+{
+    define<tWstringAttribute>(tHolder::kChannel, "", "");
+    define<tWstringVtrAttribute>(tHolder::kTiming, listOf({}), listOf({}));
+    define<tWstringAttribute>(tHolder::kReader, "", "");
+    const std::string text = "a text long enough to be stored apart from its string";
+    const std::pair<const char*, std::function<std::string()>> cases[] = {
+        {"string", [&] { return call(setChannelWstringAP, text); }},
+        {"terminal", [&] { return call(setChannelTerminalAP, text); }},
+        {"list", [&] { return call(setTimingTerminalVtrAP, text); }},
+        {"path", [&] { return call(setReaderPathStringAP, text); }},
+        {"capability", [&] { return call(setCapabilitiesWstringAP, text); }},
+        {"physical channel", [&] { return call(set18F5, text); }},
+        {"device", [&] { return call(set1861, text); }},
+    };
+    const auto isBare = [](const std::string& report) {
+        return report == "[English] -50352" || report.starts_with("[English] -50352 name=");
+    };
+    for (const auto& [name, set] : cases) {
+        SCOPED_TRACE(name);
+        // What the call reports as each of its allocations fails in turn.
+        std::vector<std::string> reports;
+        for (int64_t n = 1;; ++n) {
+            platformAllocations.failNth(n);
+            const bool failed = set().starts_with("-");
+            const bool reachedTheAllocation = platformAllocations.hasFailed();
+            platformAllocations.failNth(0);
+            if (!reachedTheAllocation)
+                break;
+            if (failed)
+                reports.push_back(errorInfo.text());
+        }
+        EXPECT_TRUE(std::ranges::any_of(reports, isBare)) << testing::PrintToString(reports);
+        EXPECT_THAT(reports, Not(testing::Contains(HasSubstr("nVNConvert:156"))));
+    }
 }
 
 TEST_F(tGenericTest, whatAFailedGetLeavesDependsOnItsKindAndOnHowFarItCame)

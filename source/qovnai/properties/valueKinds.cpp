@@ -116,7 +116,7 @@ void writeText(tAccess& call, const tWideString& text, tTextOut* value)
 tWideString readText(tAccess& call, tTextIn value)
 {
     tWideString text;
-    convertLStrToWideString(value, text, call.status);
+    convertLStrToWideStringStoredBare(value, text, call.status);
     filterWhiteSpaceW(text, call.status);
     return text;
 }
@@ -165,7 +165,7 @@ bool tPath::read(tAccess& call, tHostPath value, tWideString& text)
         call.fail(kErrorOperationNotPossible, call.accessor.lines.refusedValue);
         return false;
     }
-    convertLStrToWideString(hostText, text, call.status);
+    convertLStrToWideStringStoredBare(hostText, text, call.status);
     return true;
 }
 

@@ -152,7 +152,7 @@ struct tTime : tKind<tTimeAttribute, tHostTimestamp> {
 
 void logText(tAccess& call, tTextIn text);
 void writeText(tAccess& call, const tWideString& text, tTextOut* value);
-/// Without the white space at its ends.
+/// Without the white space at its ends. A value that cannot be stored is the bare code.
 tWideString readText(tAccess& call, tTextIn value);
 
 template <class tAttributeClass>
