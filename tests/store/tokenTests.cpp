@@ -160,6 +160,7 @@ TEST_F(tTokenTest, aSessionThatGetsNoTokenIsClosedAgain)
     for (const int allocation : {1, 2}) {
         platformAllocations.failNth(allocation);
         EXPECT_EQ(DAQStorage_getSession({}, &token, errorInfo), -50352);
+        EXPECT_EQ(errorInfo.text(), "[English] -50352") << "a bare code";
         EXPECT_EQ(token, 0xCCFFFFFF);
         EXPECT_EQ(storeAt("").openCount, 0);
     }

@@ -141,6 +141,33 @@ TEST_F(tWaveformTest, waveformsThatTheHostCannotHoldAreNotReadInto)
     EXPECT_EQ(waveforms.at(1).sampleCount + single.sampleCount, 0);
 }
 
+TEST_F(tWaveformTest, hostMemoryForTheWaveformBlocksIsTheBareCode)
+{
+    addChannels(analogInput, 2);
+    tStandInTask* const digital = makeTask("digital");
+    addChannels(digital, digitalInput, 2);
+    const std::pair<const char*, std::function<int32_t()>> cases[] = {
+        {"analog", [&] { return read(3); }},
+        {"digital", [&] { return DAQReadNChanNSamp1DDigWfm(digital, 3, kTimeout, &array, errorInfo); }},
+    };
+    for (const auto& [name, call] : cases) {
+        SCOPED_TRACE(name);
+        // What the read reports as each of its host allocations fails in turn.
+        std::vector<std::string> reports;
+        for (int64_t n = 1;; ++n) {
+            hostAllocations.failNth(n);
+            const int32_t code = call();
+            const bool reachedTheAllocation = hostAllocations.hasFailed();
+            hostAllocations.failNth(0);
+            if (!reachedTheAllocation)
+                break;
+            if (code < 0)
+                reports.push_back(errorInfo.text());
+        }
+        EXPECT_THAT(reports, testing::Contains(HasSubstr("] -50352 name=")));
+    }
+}
+
 TEST_F(tWaveformTest, durationBecomesSamplesOfTheClock)
 {
     const auto readFor = [&](double duration) {
